@@ -1,0 +1,26 @@
+// Paints draw lists into memory, on all cores. The game therefore looks the same with any GPU or none, and in
+// a screenshot.
+#pragma once
+
+#include "platform/paint/image_cache.h"
+
+namespace toffle {
+
+class Painter {
+ public:
+  // Brings the canvas up to date, with `screen` stretched over width by height pixels. Only what differs
+  // from the last list is painted again. False if nothing did.
+  bool paint(const DrawList& list, const Rect& screen, int width, int height);
+
+  const Image& canvas() const { return canvas_; }
+  size_t decodedBytes() const { return cache_.bytesHeld(); }
+
+ private:
+  ImageCache cache_;
+  Image canvas_;
+  Rect screen_;
+  DrawList painted_;
+  std::vector<Rect> paintedAreas_;
+};
+
+}  // namespace toffle

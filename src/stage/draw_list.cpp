@@ -1,0 +1,91 @@
+#include "stage/draw_list.h"
+
+#include <cmath>
+
+#include "stage/clip.h"
+
+namespace toffle {
+namespace {
+
+// What a clip takes over from the clips around it.
+struct Pen {
+  Matrix transform;
+  double alpha = 1;
+  Rect scissor;
+  const std::string* look = nullptr;
+  std::optional<Glow> halo;
+};
+
+void drawSprite(const Pack& pack, const Sprite& sprite, const Pen& pen, DrawList& list) {
+  const double reach = pen.halo ? 3 * pen.halo->spread() : 0;
+  if (pen.transform.apply(sprite.area).grown(reach).intersected(pen.scissor).empty()) return;
+  const Picture& picture = pack.pictures[sprite.picture];
+  const Rect pixels{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
+  list.push_back({&picture, picture.id, pen.transform * Matrix::fitting(pixels, sprite.area), pen.alpha,
+                  pen.scissor, pen.halo});
+}
+
+// In a close look the sharp crop is let into the whole picture. The two never overlap, or whatever is
+// translucent in them would show twice as dense.
+void drawDrawing(const Pack& pack, const Drawing& drawing, const Pen& pen, DrawList& list) {
+  const auto crop = pen.look ? drawing.crops.find(*pen.look) : drawing.crops.end();
+  if (crop == drawing.crops.end()) return drawSprite(pack, drawing.whole, pen, list);
+  if (pen.halo || !pen.transform.upright()) return drawSprite(pack, crop->second, pen, list);
+
+  const Rect hole = pen.transform.apply(crop->second.hole);
+  const Rect& all = pen.scissor;
+  const auto drawWithin = [&](const Sprite& sprite, const Rect& area) {
+    Pen narrowed = pen;
+    narrowed.scissor = area.intersected(all);
+    drawSprite(pack, sprite, narrowed, list);
+  };
+  drawWithin(drawing.whole, Rect::between(all.x, all.y, all.right(), hole.y));
+  drawWithin(drawing.whole, Rect::between(all.x, hole.y, hole.x, hole.bottom()));
+  drawWithin(drawing.whole, Rect::between(hole.right(), hole.y, all.right(), hole.bottom()));
+  drawWithin(drawing.whole, Rect::between(all.x, hole.bottom(), all.right(), all.bottom()));
+  drawWithin(crop->second, hole);
+}
+
+void drawContents(const Clip& clip, const Pen& pen, DrawList& list);
+
+void drawClip(const Clip& clip, Pen pen, DrawList& list) {
+  if (!clip.visible || clip.pose.alpha <= 0) return;
+  pen.transform = pen.transform * clip.pose.matrix();
+  pen.alpha *= std::fmin(clip.pose.alpha, 1);
+  if (clip.symbol().mask) pen.scissor = pen.scissor.intersected(pen.transform.apply(*clip.symbol().mask));
+  if (!clip.look.empty()) pen.look = &clip.look;
+  if (clip.glow && !pen.halo) {
+    Pen glowing = pen;
+    glowing.halo = clip.glow;
+    drawContents(clip, glowing, list);
+  }
+  drawContents(clip, pen, list);
+}
+
+void drawContents(const Clip& clip, const Pen& pen, DrawList& list) {
+  const Pack& pack = clip.library().pack();
+  const std::vector<Layer>& layers = clip.symbol().layers;
+  // The children are in the order of their layers, and those added by code come last.
+  auto child = clip.children().begin();
+  for (const Layer& layer : layers) {
+    if (child != clip.children().end() && (*child)->layer() == &layer) {
+      drawClip(**child++, pen, list);
+    } else if (const auto* drawing = std::get_if<Drawing>(&layer.content)) {
+      if (layer.standsOn(clip.frame())) drawDrawing(pack, *drawing, pen, list);
+    }
+  }
+  for (const Sprite& glyph : clip.lettering()) drawSprite(pack, glyph, pen, list);
+  for (; child != clip.children().end(); ++child) drawClip(**child, pen, list);
+}
+
+}  // namespace
+
+double Glow::spread() const { return std::sqrt(quality * blur * blur / 12); }
+
+DrawList drawListOf(const Clip& root, const Rect& screen) {
+  DrawList list;
+  drawClip(root, {.scissor = screen}, list);
+  return list;
+}
+
+}  // namespace toffle

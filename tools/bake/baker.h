@@ -1,0 +1,14 @@
+// Bakes a folder of SVG files into a pack. docs/art-format.md describes what the files may say.
+#pragma once
+
+#include <filesystem>
+
+#include "stage/pack.h"
+
+namespace toffle::bake {
+
+// Throws ArtError, with the file and the line, for any fault in the art.
+Pack bakeFolder(const std::filesystem::path& folder, const std::filesystem::path& kit,
+                const std::filesystem::path& cacheFile);
+
+}  // namespace toffle::bake
