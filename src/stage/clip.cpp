@@ -7,7 +7,9 @@
 
 namespace toffle {
 
-std::string numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+std::string numbered(std::string_view prefix, int number) {
+  return std::string(prefix) + std::to_string(number);
+}
 
 Clip::Clip(Stage& stage, Clip* parent, std::shared_ptr<Library> library, const Symbol& symbol,
            std::string name)
@@ -64,7 +66,8 @@ void Clip::remove() {
   if (!onStage_ || !parent_) return;
   leaveStage();
   auto& siblings = parent_->children_;
-  const auto self = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+  const auto self =
+      std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
   stage_.retire(std::move(*self));
   siblings.erase(self);
 }

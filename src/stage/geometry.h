@@ -29,7 +29,9 @@ struct Rect {
   Point centre() const { return {x + width / 2, y + height / 2}; }
   bool empty() const { return !(width > 0 && height > 0); }
   bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
-  Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+  Rect grown(double margin) const {
+    return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+  }
   Rect intersected(const Rect& other) const;
   Rect united(const Rect& other) const;
 

@@ -4,11 +4,13 @@
 
 namespace toffle {
 
+bool Library::has(const std::string& className) const {
+  return std::any_of(pack_->symbols.begin(), pack_->symbols.end(),
+                     [&](const Symbol& symbol) { return symbol.className == className; });
+}
+
 void Library::define(const std::string& className, Behaviour behaviour) {
-  const auto bearsIt = [&](const Symbol& symbol) { return symbol.className == className; };
-  if (std::none_of(pack_->symbols.begin(), pack_->symbols.end(), bearsIt)) {
-    throw ArtMismatch("no clip has the class " + className);
-  }
+  if (!has(className)) throw ArtMismatch("no clip has the class " + className);
   behaviours_[className] = std::move(behaviour);
 }
 

@@ -26,6 +26,7 @@ class Library {
 
   explicit Library(std::shared_ptr<const Pack> pack) : pack_(std::move(pack)) {}
 
+  bool has(const std::string& className) const;
   void define(const std::string& className, Behaviour behaviour);
   // Null for a class that is only art.
   const Behaviour* behaviourOf(const std::string& className) const;

@@ -231,7 +231,8 @@ Bytes writePack(const Pack& pack) {
   const Bytes layout = Json::to_cbor(json);
 
   Bytes bytes(kMagic.begin(), kMagic.end());
-  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(layout.size() >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes.push_back(static_cast<std::uint8_t>(layout.size() >> shift));
   bytes.insert(bytes.end(), layout.begin(), layout.end());
   bytes.insert(bytes.end(), bands.begin(), bands.end());
   return bytes;

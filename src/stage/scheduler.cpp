@@ -28,9 +28,11 @@ void Scheduler::cancel(TimerId id) {
 }
 
 void Scheduler::tween(Owner owner, const std::vector<Goal>& goals, Millis duration, Action done) {
-  for (const Goal& goal : goals) dropTracks([&](const Track& track) { return track.goal.value == goal.value; });
+  for (const Goal& goal : goals)
+    dropTracks([&](const Track& track) { return track.goal.value == goal.value; });
   const TimerId completion = after(owner, duration, std::move(done));
-  for (const Goal& goal : goals) tracks_.push_back({owner, goal, *goal.value, now_, now_ + duration, completion});
+  for (const Goal& goal : goals)
+    tracks_.push_back({owner, goal, *goal.value, now_, now_ + duration, completion});
 }
 
 void Scheduler::dropTracks(const std::function<bool(const Track&)>& matches) {
@@ -53,9 +55,9 @@ void Scheduler::moveTo(Millis time) {
   now_ = std::max(now_, time);
   for (const Track& track : tracks_) {
     const double distance = track.goal.target - track.from;
-    *track.goal.value = now_ >= track.end
-                            ? track.goal.target
-                            : track.from + distance * easeOut((now_ - track.start) / (track.end - track.start));
+    *track.goal.value =
+        now_ >= track.end ? track.goal.target
+                          : track.from + distance * easeOut((now_ - track.start) / (track.end - track.start));
   }
   std::erase_if(tracks_, [this](const Track& track) { return now_ >= track.end; });
 }

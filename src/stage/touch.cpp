@@ -21,9 +21,10 @@ void visitTouchShapes(const Clip& clip, const Matrix& toStage, const ShapeVisito
     const auto* drawing = std::get_if<Drawing>(&layer.content);
     if (!drawing || !layer.standsOn(clip.frame())) continue;
     const Rect& box = drawing->whole.area;
-    visit(std::array<Point, 4>{
-              {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}},
-          toStage);
+    visit(
+        std::array<Point, 4>{
+            {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}},
+        toStage);
   }
   for (const auto& child : clip.children()) {
     if (child->visible) visitTouchShapes(*child, toStage * child->pose.matrix(), visit);

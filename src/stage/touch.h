@@ -8,7 +8,8 @@
 
 namespace toffle {
 
-// The topmost visible clip under `point` that has a handler or blocks. Plain decoration lets a finger through.
+// The topmost visible clip under `point` that has a handler or blocks. Plain decoration lets a finger
+// through.
 Clip* clipAt(Clip& root, Point point);
 
 // The box around a clip's touch area in stage units, less what masks hide of it.

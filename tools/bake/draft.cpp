@@ -15,16 +15,17 @@ using Attributes = std::map<std::string, std::string>;
 constexpr int kDeepestNesting = 100;
 constexpr std::array kClipMarks{"data-name",   "data-class", "data-keys",   "data-loop",  "data-blocks",
                                 "data-hidden", "data-mask",  "data-length", "data-scale", "data-looks"};
-constexpr std::array kInherited{"fill",           "fill-opacity",    "fill-rule",        "color",
-                                "stroke",         "stroke-width",    "stroke-opacity",   "stroke-linecap",
-                                "stroke-linejoin", "stroke-dasharray", "font-size",      "font-weight",
-                                "letter-spacing", "paint-order", "text-anchor"};
+constexpr std::array kInherited{
+    "fill",         "fill-opacity",   "fill-rule",      "color",           "stroke",
+    "stroke-width", "stroke-opacity", "stroke-linecap", "stroke-linejoin", "stroke-dasharray",
+    "font-size",    "font-weight",    "letter-spacing", "paint-order",     "text-anchor"};
 constexpr std::array kEffects{"clip-path", "mask", "filter"};
 
 bool is(Element element, std::string_view kind) { return kind == element.name(); }
 
 bool isClip(Element element) {
-  return std::any_of(kClipMarks.begin(), kClipMarks.end(), [&](const char* mark) { return element.attribute(mark); });
+  return std::any_of(kClipMarks.begin(), kClipMarks.end(),
+                     [&](const char* mark) { return element.attribute(mark); });
 }
 
 void copyAttributes(Element element, std::span<const char* const> names, Attributes& into) {
@@ -35,7 +36,8 @@ void copyAttributes(Element element, std::span<const char* const> names, Attribu
 
 std::string openGroup(const Attributes& attributes) {
   std::string tag = "<g";
-  for (const auto& [name, value] : attributes) tag.append(" ").append(name).append("=\"").append(value) += '"';
+  for (const auto& [name, value] : attributes)
+    tag.append(" ").append(name).append("=\"").append(value) += '"';
   return tag + ">";
 }
 
@@ -77,8 +79,10 @@ class Drafter {
   bool structured(Element element, int depth = 0) {
     if (const auto known = structured_.find(element); known != structured_.end()) return known->second;
     if (depth > kDeepestNesting) sources_.fail(element, "a drawing uses itself");
-    bool found = is(element, "svg") || (is(element, "use") && structured(sources_.target(element), depth + 1));
-    for (const auto attribute : element.attributes()) found |= std::string_view(attribute.name()).starts_with("data-");
+    bool found =
+        is(element, "svg") || (is(element, "use") && structured(sources_.target(element), depth + 1));
+    for (const auto attribute : element.attributes())
+      found |= std::string_view(attribute.name()).starts_with("data-");
     for (const Element child : element.children()) found |= structured(child, depth + 1);
     return structured_[element] = found;
   }
@@ -109,10 +113,12 @@ class Drafter {
   // False if the element is left out.
   static bool standOnFrames(Element element, Context& context) {
     const auto frames = element.attribute("data-frames");
-    if (context.still) return !element.attribute("data-hidden") && (!frames || FrameSet(frames.value()).contains(1));
+    if (context.still)
+      return !element.attribute("data-hidden") && (!frames || FrameSet(frames.value()).contains(1));
     Symbol& symbol = context.draft->symbol;
     if (frames) {
-      symbol.frameCount = std::max(symbol.frameCount, context.frames.emplace_back(frames.value()).highestNamed());
+      symbol.frameCount =
+          std::max(symbol.frameCount, context.frames.emplace_back(frames.value()).highestNamed());
     }
     if (const auto label = element.attribute("data-label")) {
       if (!frames) throw std::invalid_argument("data-label needs data-frames");
@@ -146,7 +152,8 @@ class Drafter {
     context.still |= !element.attribute("data-still").empty();
 
     if (element.attribute("data-touch")) {
-      if (!context.still) context.draft->layers.push_back({context.frames, touchAreaOf(element, context.toClip)});
+      if (!context.still)
+        context.draft->layers.push_back({context.frames, touchAreaOf(element, context.toClip)});
     } else if (is(element, "use")) {
       visit(sources_.target(element), context, elementIsClip);
     } else if (is(element, "g") || is(element, "svg")) {
@@ -174,8 +181,13 @@ class Drafter {
               .loops = !mark(element, "data-loop").empty()};
     if (const auto mask = mark(element, "data-mask")) symbol.mask = parseRect(mask.value());
 
-    Context inner{.draft = child.draft.get(), .groups = {openGroup(outer.style)}, .style = outer.style,
-                  .camera = outer.camera, .looks = outer.looks, .moves = outer.moves, .depth = outer.depth};
+    Context inner{.draft = child.draft.get(),
+                  .groups = {openGroup(outer.style)},
+                  .style = outer.style,
+                  .camera = outer.camera,
+                  .looks = outer.looks,
+                  .moves = outer.moves,
+                  .depth = outer.depth};
     castChild(outer, child, inner);
     if (symbol.className == "-") return;
 
@@ -191,7 +203,8 @@ class Drafter {
         Pose stray = motion.at(frame);
         largest = std::max({largest, stray.scaleX, stray.scaleY});
         const Matrix shift = Matrix::translation(std::exchange(stray.x, 0), std::exchange(stray.y, 0));
-        child.poses.push_back(Pose::of(outer.toClip * shift * placement * stray.matrix(), alpha * stray.alpha));
+        child.poses.push_back(
+            Pose::of(outer.toClip * shift * placement * stray.matrix(), alpha * stray.alpha));
       }
       inner.moves = true;
     }
@@ -223,12 +236,14 @@ class Drafter {
   }
 
   LookAt lookAt(Element scene, const std::string& hotspot, double factor) const {
-    const Element element = scene.root().find_node([&](Element e) { return hotspot == e.attribute("data-name").value(); });
+    const Element element =
+        scene.root().find_node([&](Element e) { return hotspot == e.attribute("data-name").value(); });
     if (!element) sources_.fail(scene, "data-looks names " + hotspot + ", which is not in this file");
     const Matrix placement = placementOf(element);
     const double width = kStageArea.width / factor;
     const double height = kStageArea.height / factor;
-    return {hotspot, factor, Rect{placement.tx - width / 2, placement.ty - height / 2, width, height}.grown(0.5)};
+    return {hotspot, factor,
+            Rect{placement.tx - width / 2, placement.ty - height / 2, width, height}.grown(0.5)};
   }
 
   static void addTextField(Element element, Context& context) {
@@ -239,9 +254,11 @@ class Drafter {
     context.draft->symbol.field = TextField{text, anchor == "middle" ? 0.5 : anchor == "end" ? 1.0 : 0.0};
     for (const char letter : text + element.attribute("data-glyphs").as_string("0123456789")) {
       if (letter < ' ' || letter > '~') throw std::invalid_argument("a text field shows ASCII only");
-      const std::string markup = openGroup(context.style) + "<text text-anchor=\"start\">&#" + std::to_string(letter) + ";</text></g>";
-      context.draft->glyphs[std::string(1, letter)] = {advanceOf(letter, parseNumber(context.style["font-size"])),
-                                                       {element, markup, context.clipToStage.stretch()}};
+      const std::string markup = openGroup(context.style) + "<text text-anchor=\"start\">&#" +
+                                 std::to_string(letter) + ";</text></g>";
+      context.draft->glyphs[std::string(1, letter)] = {
+          advanceOf(letter, parseNumber(context.style["font-size"])),
+          {element, markup, context.clipToStage.stretch()}};
     }
   }
 
@@ -257,7 +274,8 @@ class Drafter {
     if (!toClip) sources_.fail(element, "a clip is drawn at scale 0");
     Sketch sketch{.origin = element, .scale = context.clipToStage.stretch(), .moves = context.moves};
     if (context.camera) sketch.crop = toClip->apply(*context.camera);
-    for (const LookAt& look : context.looks) sketch.looks.push_back({look.name, look.factor, toClip->apply(look.area)});
+    for (const LookAt& look : context.looks)
+      sketch.looks.push_back({look.name, look.factor, toClip->apply(look.area)});
     for (const std::string& group : context.groups) sketch.markup += group;
     sketch.markup += markup;
     for (size_t i = 0; i < context.groups.size(); ++i) sketch.markup += "</g>";

@@ -43,11 +43,14 @@ std::vector<Order> ordersFor(const Sketch& sketch, const Rect& ink) {
     return ink.intersected(view.grown(view.height / 2)).empty() ? Rect{} : ink;
   };
   const auto scaled = [&](double factor) {
-    const auto rounded = [&](double scale) { return std::round(scale * factor * kPixelsPerUnit * 1e4) / 1e4; };
+    const auto rounded = [&](double scale) {
+      return std::round(scale * factor * kPixelsPerUnit * 1e4) / 1e4;
+    };
     return Point{rounded(sketch.scale.x), rounded(sketch.scale.y)};
   };
   std::vector<Order> orders{{&sketch, "", scaled(1), sketch.crop ? seenOf(*sketch.crop) : ink}};
-  for (const LookAt& look : sketch.looks) orders.push_back({&sketch, look.name, scaled(look.factor), seenOf(look.area)});
+  for (const LookAt& look : sketch.looks)
+    orders.push_back({&sketch, look.name, scaled(look.factor), seenOf(look.area)});
   std::erase_if(orders, [](const Order& order) { return order.area.empty(); });
   return orders;
 }
@@ -60,12 +63,14 @@ Rect pixelBoxOf(const Order& order) {
 Sprite spriteOf(const Json& rendering, Point scale, Pack& pack) {
   const Rect box = rectOf(rendering["box"]);
   const auto id = rendering["id"].get<std::uint64_t>();
-  auto picture = std::find_if(pack.pictures.begin(), pack.pictures.end(), [id](auto& p) { return p.id == id; });
+  auto picture =
+      std::find_if(pack.pictures.begin(), pack.pictures.end(), [id](auto& p) { return p.id == id; });
   if (picture == pack.pictures.end()) {
     picture = pack.pictures.insert(picture, {id, static_cast<int>(box.width), static_cast<int>(box.height)});
     for (const Json& band : rendering["bands"]) picture->bands.push_back(band.get_binary());
   }
-  return {static_cast<int>(picture - pack.pictures.begin()), Matrix::scaling(1 / scale.x, 1 / scale.y).apply(box)};
+  return {static_cast<int>(picture - pack.pictures.begin()),
+          Matrix::scaling(1 / scale.x, 1 / scale.y).apply(box)};
 }
 
 }  // namespace

@@ -35,10 +35,11 @@ Svg load(const std::string& markup, const Matrix& transform, const RsvgRectangle
       R"(<svg xmlns="http://www.w3.org/2000/svg" overflow="visible" width=")" + std::to_string(size.width) +
       R"(" height=")" + std::to_string(size.height) +
       R"("><g stroke="#4a2340" stroke-width="2.2" stroke-linejoin="round" stroke-linecap="round" )" +
-      R"(font-weight="bold" font-family=")" + kTypeface + R"(" transform=")" + transformText(transform) + R"(">)" +
-      markup + "</g></svg>";
+      R"(font-weight="bold" font-family=")" + kTypeface + R"(" transform=")" + transformText(transform) +
+      R"(">)" + markup + "</g></svg>";
   GError* error = nullptr;
-  Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+  Svg svg(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
   check(error);
   return svg;
 }
@@ -94,29 +95,33 @@ Rect inkOf(const std::string& markup) {
   const RsvgRectangle viewport{0, 0, 1000, 1000};
   RsvgRectangle ink{};
   GError* error = nullptr;
-  rsvg_handle_get_geometry_for_layer(load(markup, Matrix::scaling(kZoom, kZoom), viewport).get(), nullptr, &viewport,
-                                     &ink, nullptr, &error);
+  rsvg_handle_get_geometry_for_layer(load(markup, Matrix::scaling(kZoom, kZoom), viewport).get(), nullptr,
+                                     &viewport, &ink, nullptr, &error);
   check(error);
   const Rect box = Matrix::scaling(1 / kZoom, 1 / kZoom).apply(Rect{ink.x, ink.y, ink.width, ink.height});
   if (box.empty()) return {};
   // The measure leaves out the blur of filters and the outlines of letters.
-  const bool spills = markup.find("filter=") != std::string::npos || markup.find("<text") != std::string::npos;
+  const bool spills =
+      markup.find("filter=") != std::string::npos || markup.find("<text") != std::string::npos;
   return box.grown(spills ? 16 : 1);
 }
 
 std::optional<Rendering> render(const std::string& markup, Point scale, const Rect& box) {
-  if (std::max(box.width, box.height) > Picture::kLargestSide) throw std::runtime_error("a drawing is too large");
+  if (std::max(box.width, box.height) > Picture::kLargestSide)
+    throw std::runtime_error("a drawing is too large");
   const auto width = static_cast<int>(box.width);
   const auto height = static_cast<int>(box.height);
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   const RsvgRectangle viewport{0, 0, box.width, box.height};
-  const Svg svg = load(markup, Matrix::translation(-box.x, -box.y) * Matrix::scaling(scale.x, scale.y), viewport);
+  const Svg svg =
+      load(markup, Matrix::translation(-box.x, -box.y) * Matrix::scaling(scale.x, scale.y), viewport);
   GError* error = nullptr;
   rsvg_handle_render_document(svg.get(), Cairo(cairo_create(surface.get())).get(), &viewport, &error);
   check(error);
   cairo_surface_flush(surface.get());
 
-  const Pixels pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())), width, height};
+  const Pixels pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())), width,
+                      height};
   const Rect kept = trimmed(pixels);
   if (kept.empty()) return std::nullopt;
   unmultiply(pixels);

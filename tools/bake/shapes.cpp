@@ -71,7 +71,8 @@ TouchArea touchAreaOf(Element shape, const Matrix& toClip) {
 std::string bareMarkupOf(Element element) {
   pugi::xml_document scratch;
   Element copy = scratch.append_copy(element);
-  for (const char* name : {"id", "transform", "opacity", "clip-path", "mask", "filter"}) copy.remove_attribute(name);
+  for (const char* name : {"id", "transform", "opacity", "clip-path", "mask", "filter"})
+    copy.remove_attribute(name);
   return markupOf(copy);
 }
 

@@ -12,10 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 16> kMarks{
-    "data-name", "data-class", "data-frames", "data-label", "data-length", "data-touch",
-    "data-blocks", "data-hidden", "data-loop", "data-mask", "data-keys", "data-scale",
-    "data-looks", "data-cast", "data-still", "data-glyphs"};
+constexpr std::array<std::string_view, 16> kMarks{"data-name",   "data-class", "data-frames", "data-label",
+                                                  "data-length", "data-touch", "data-blocks", "data-hidden",
+                                                  "data-loop",   "data-mask",  "data-keys",   "data-scale",
+                                                  "data-looks",  "data-cast",  "data-still",  "data-glyphs"};
 
 void forEachElement(Element element, const std::function<void(Element)>& visit) {
   visit(element);
@@ -32,7 +32,9 @@ void applyHouseStyle(Element element) {
   pugi::xml_attribute opacity = element.attribute("opacity");
   const bool isShape = kind == "path" || kind == "rect" || kind == "circle" || kind == "ellipse";
   if (!opacity || !isShape || element.attribute("data-name")) return;
-  const auto lacks = [&](const char* paint) { return std::string_view(element.attribute(paint).value()) == "none"; };
+  const auto lacks = [&](const char* paint) {
+    return std::string_view(element.attribute(paint).value()) == "none";
+  };
   const char* equivalent = lacks("stroke") ? "fill-opacity" : lacks("fill") ? "stroke-opacity" : nullptr;
   if (equivalent && !element.attribute(equivalent)) opacity.set_name(equivalent);
 }

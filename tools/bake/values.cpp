@@ -41,10 +41,13 @@ Matrix transformStep(std::string_view kind, const std::vector<double>& n) {
 }
 
 void setProperty(Pose& pose, const std::string& property, double value) {
-  const std::map<std::string, std::vector<double*>> properties{
-      {"x", {&pose.x}},           {"y", {&pose.y}},           {"rotate", {&pose.rotation}},
-      {"alpha", {&pose.alpha}},   {"scaleX", {&pose.scaleX}}, {"scaleY", {&pose.scaleY}},
-      {"scale", {&pose.scaleX, &pose.scaleY}}};
+  const std::map<std::string, std::vector<double*>> properties{{"x", {&pose.x}},
+                                                               {"y", {&pose.y}},
+                                                               {"rotate", {&pose.rotation}},
+                                                               {"alpha", {&pose.alpha}},
+                                                               {"scaleX", {&pose.scaleX}},
+                                                               {"scaleY", {&pose.scaleY}},
+                                                               {"scale", {&pose.scaleX, &pose.scaleY}}};
   if (!properties.contains(property)) reject("key property", property);
   for (double* field : properties.at(property)) *field = value;
 }
@@ -64,7 +67,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 std::vector<double> parseNumbers(std::string_view text) {
   std::vector<double> numbers;
   for (size_t at = text.find_first_not_of(kSpaceOrComma); at != std::string_view::npos;) {
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), numbers.emplace_back());
+    const auto [end, error] =
+        std::from_chars(text.data() + at, text.data() + text.size(), numbers.emplace_back());
     if (error != std::errc() || !std::isfinite(numbers.back())) reject("number", text);
     at = text.find_first_not_of(kSpaceOrComma, end - text.data());
   }
@@ -133,7 +137,8 @@ Motion::Motion(std::string_view text) {
       if (*word == "ease") {
         key.eased = true;
       } else {
-        for (const auto& [property, value] : parsePairs(*word)) setProperty(key.pose, property, parseNumber(value));
+        for (const auto& [property, value] : parsePairs(*word))
+          setProperty(key.pose, property, parseNumber(value));
       }
     }
     keys_.push_back(key);
@@ -142,7 +147,8 @@ Motion::Motion(std::string_view text) {
 }
 
 Pose Motion::at(int frame) const {
-  const auto next = std::find_if(keys_.begin(), keys_.end(), [frame](const Key& key) { return key.frame >= frame; });
+  const auto next =
+      std::find_if(keys_.begin(), keys_.end(), [frame](const Key& key) { return key.frame >= frame; });
   if (next == keys_.end()) return keys_.back().pose;
   if (next == keys_.begin()) return next->pose;
   const Key& last = *(next - 1);

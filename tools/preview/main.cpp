@@ -17,7 +17,9 @@ namespace {
 constexpr int kGap = 6;
 constexpr double kFingerSize = 72;
 
-Point pointOf(const std::string& text) { return {std::stod(text), std::stod(text.substr(text.find(',') + 1))}; }
+Point pointOf(const std::string& text) {
+  return {std::stod(text), std::stod(text.substr(text.find(',') + 1))};
+}
 
 Clip* findClass(Clip& clip, const std::string& className) {
   if (clip.symbol().className == className) return &clip;
@@ -32,7 +34,8 @@ Clip& clipCalled(Clip& top, const std::string& pathOrClass) {
   return ofThatClass ? *ofThatClass : top.child(pathOrClass);
 }
 
-// One word of a shot: LABEL, +PATH, -PATH, PATH=FRAME, PATH@X,Y, PATH*SCALE, PATH:TEXT or PATH>HOTSPOT*FACTOR.
+// One word of a shot: LABEL, +PATH, -PATH, PATH=FRAME, PATH@X,Y, PATH*SCALE, PATH:TEXT or
+// PATH>HOTSPOT*FACTOR.
 void obey(const std::string& word, Clip& top) {
   const size_t at = word.find_first_of("=@*:>");
   if (word[0] == '+' || word[0] == '-') {
@@ -50,7 +53,8 @@ void obey(const std::string& word, Clip& top) {
     clip.look = value.substr(0, value.find('*'));
     const double factor = std::stod(value.substr(clip.look.size() + 1));
     const Point spot = top.child(clip.look).position();
-    clip.pose = {kStageArea.centre().x - factor * spot.x, kStageArea.centre().y - factor * spot.y, factor, factor};
+    clip.pose = {kStageArea.centre().x - factor * spot.x, kStageArea.centre().y - factor * spot.y, factor,
+                 factor};
   }
 }
 
@@ -60,7 +64,9 @@ void outlineTouchAreas(const Clip& clip, Image& sheet, const Matrix& toSheet) {
   for (const auto& child : clip.children()) outlineTouchAreas(*child, sheet, toSheet);
   const auto named = [](const auto& child) { return !child->name().empty(); };
   const Rect area = touchBounds(clip).intersected(kStageArea);
-  if (clip.name().empty() || area.empty() || std::any_of(clip.children().begin(), clip.children().end(), named)) return;
+  if (clip.name().empty() || area.empty() ||
+      std::any_of(clip.children().begin(), clip.children().end(), named))
+    return;
   const Pixel colour = std::min(area.width, area.height) < kFingerSize - 0.5 ? 0xFFFF0000 : 0xFF00C000;
   const Rect box = toSheet.apply(area);
   for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {

@@ -53,7 +53,8 @@ Image halved(const Image& image) {
     for (int x = 0; x < half.width(); ++x) {
       const int left = 2 * x;
       const int right = std::min(left + 1, image.width() - 1);
-      half.row(y)[x] = mixed(mixed(upper[left], upper[right], 128), mixed(lower[left], lower[right], 128), 128);
+      half.row(y)[x] =
+          mixed(mixed(upper[left], upper[right], 128), mixed(lower[left], lower[right], 128), 128);
     }
   }
   return half;

@@ -20,7 +20,8 @@ void ImageCache::prepare(const DrawList& list) {
     entry.lastUse = uses_;
     if (!entry.images.empty()) continue;
     Image& image = entry.images[Variant{}] = Image(op.picture->width, op.picture->height);
-    for (size_t index = 0; index < op.picture->bands.size(); ++index) bands.push_back({op.picture, index, &image});
+    for (size_t index = 0; index < op.picture->bands.size(); ++index)
+      bands.push_back({op.picture, index, &image});
   }
   if (bands.empty()) return;
 
@@ -31,7 +32,8 @@ void ImageCache::prepare(const DrawList& list) {
     if (oldest->second.lastUse == uses_) break;
     entries_.erase(oldest);
   }
-  parallelFor(bands.size(), [&](size_t i) { decodeBand(*bands[i].picture, bands[i].index, *bands[i].image); });
+  parallelFor(bands.size(),
+              [&](size_t i) { decodeBand(*bands[i].picture, bands[i].index, *bands[i].image); });
 }
 
 const Image& ImageCache::image(std::uint64_t pictureId, int level) {

@@ -45,7 +45,8 @@ Blit blitFor(const DrawOp& op, const Matrix& toCanvas, ImageCache& cache) {
   }
   const auto toImage = transform.inverse();
   if (!toImage) return {};
-  const Rect area = snapped(transform.apply(extentOf(*image))).intersected(snapped(toCanvas.apply(op.scissor)));
+  const Rect area =
+      snapped(transform.apply(extentOf(*image))).intersected(snapped(toCanvas.apply(op.scissor)));
   return {image, *toImage, area, static_cast<std::uint32_t>(std::lround(op.alpha * 256))};
 }
 
@@ -86,7 +87,8 @@ void blitRow(const Blit& blit, int y, double left, double right, Pixel* out) {
     const int next = (atU >> 16) < lastColumn ? 1 : 0;
     if ((upper[0] | upper[next] | lower[0] | lower[next]) == 0) continue;
     const std::uint32_t across = atU >> 8 & 255;
-    Pixel pixel = mixed(mixed(upper[0], upper[next], across), mixed(lower[0], lower[next], across), atV >> 8 & 255);
+    Pixel pixel =
+        mixed(mixed(upper[0], upper[next], across), mixed(lower[0], lower[next], across), atV >> 8 & 255);
     if (blit.alpha < 256) pixel = faded(pixel, blit.alpha);
     *at = pixel >= 0xFF000000 ? pixel : pixel + faded(*at, 256 - (pixel >> 24));
   }
@@ -131,7 +133,8 @@ bool Painter::paint(const DrawList& list, const Rect& screen, int width, int hei
   damage = damage.intersected(whole);
 
   parallelFor(static_cast<size_t>(std::ceil(damage.height / kRowsPerTask)), [&](size_t task) {
-    const Rect rows{damage.x, damage.y + static_cast<double>(task * kRowsPerTask), damage.width, kRowsPerTask};
+    const Rect rows{damage.x, damage.y + static_cast<double>(task * kRowsPerTask), damage.width,
+                    kRowsPerTask};
     paintRows(blits, rows.intersected(damage), canvas_);
   });
   screen_ = screen;

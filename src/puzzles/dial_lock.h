@@ -1,0 +1,37 @@
+// A row of dials that each step through their states, one step a press. The lock opens on the press that
+// leaves every dial on its target while the guard holds.
+#pragma once
+
+#include "puzzles/widget.h"
+
+namespace toffle {
+
+struct DialLockRules {
+  enum class Start { AsDrawn, FirstState, Shuffled };
+
+  std::string dials;
+  struct {
+    int first;
+    int last;
+  } states;
+  Start start = Start::AsDrawn;
+  std::vector<int> target;
+  bool targetIsRoomCode = false;  // Four dials, to be set to `genArray`.
+  std::string guard;
+  bool zoomsOut = false;
+  Success success;
+};
+
+class DialLock : public Widget {
+ public:
+  DialLock(Clip& clip, PuzzleHost& host, DialLockRules rules);
+
+  void setUp() override;
+
+ private:
+  void press(int k) override;
+
+  DialLockRules rules_;
+};
+
+}  // namespace toffle

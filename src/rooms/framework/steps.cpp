@@ -1,0 +1,120 @@
+#include "rooms/framework/steps.h"
+
+namespace toffle::steps {
+namespace {
+
+Step setVisible(std::string path, bool visible) {
+  return [path = std::move(path), visible](const Cue& cue) {
+    if (Clip* clip = cue.room.find(path)) clip->visible = visible;
+  };
+}
+
+}  // namespace
+
+Step show(int frame) {
+  return [frame](const Cue& cue) { cue.clip.show(frame); };
+}
+
+Step play(int from) {
+  return [from](const Cue& cue) { cue.clip.play(from); };
+}
+
+Step stop() {
+  return [](const Cue& cue) { cue.clip.stop(); };
+}
+
+Step nextAfter(Millis delay) {
+  return [delay](const Cue& cue) {
+    // A restore may pass through this frame on its way to a later one, which must then stay.
+    cue.clip.after(delay, [&clip = cue.clip, frame = cue.clip.frame()] {
+      if (clip.frame() == frame) clip.showNext();
+    });
+  };
+}
+
+Step trigger(std::string child, Steps steps) {
+  return [child = std::move(child), steps = std::move(steps)](const Cue& cue) {
+    cue.clip.child(child).onPress([cue, steps, armedOn = cue.clip.frame()] {
+      if (cue.clip.frame() == armedOn) run(steps, cue);
+    });
+  };
+}
+
+Step offer(std::string child) {
+  return [child = std::move(child)](const Cue& cue) { cue.room.offer(cue.clip.child(child)); };
+}
+
+Step picture(std::string child) {
+  return [child = std::move(child)](const Cue& cue) {
+    Clip& pickup = cue.clip.child(child);
+    if (cue.room.taken(pickup)) pickup.visible = false;
+  };
+}
+
+Step useTarget(std::string child) {
+  return [child = std::move(child)](const Cue& cue) {
+    Clip& target = cue.clip.child(child);
+    target.onPress([&room = cue.room, &target] { room.hitfunction(target); });
+  };
+}
+
+Step dialLock(DialLockRules rules) {
+  return [rules = std::move(rules)](const Cue& cue) {
+    cue.clip.attach<DialLock>(cue.clip, cue.room, rules).setUp();
+  };
+}
+
+Step set(std::string flag) {
+  return [flag = std::move(flag)](const Cue& cue) { cue.room.set(flag); };
+}
+
+Step show(std::string path, int frame) {
+  return [path = std::move(path), frame](const Cue& cue) {
+    if (Clip* clip = cue.room.find(path)) clip->show(frame);
+  };
+}
+
+Step hide(std::string path) { return setVisible(std::move(path), false); }
+Step reveal(std::string path) { return setVisible(std::move(path), true); }
+
+Step view(std::string label) {
+  return [label = std::move(label)](const Cue& cue) { cue.room.showView(label); };
+}
+
+Step advert() {
+  return [](const Cue& cue) { cue.room.interAdFun(); };
+}
+
+Step handOff(HandOff order) {
+  return [order](const Cue& cue) { cue.room.handOff(order); };
+}
+
+Step after(Millis delay, Steps steps) {
+  return [delay, steps = std::move(steps)](const Cue& cue) {
+    cue.clip.after(delay, [cue, steps] { run(steps, cue); });
+  };
+}
+
+Step when(std::string condition, Steps steps) {
+  return [condition = std::move(condition), steps = std::move(steps)](const Cue& cue) {
+    if (cue.room.holds(condition)) run(steps, cue);
+  };
+}
+
+Script holder(int frame, std::string pickup) { return {{frame, {offer(std::move(pickup))}}}; }
+Script twin(int frame, std::string pickup) { return {{frame, {picture(std::move(pickup))}}}; }
+
+Script wrapped(const std::vector<Wrapping>& wrappings, std::string pickup) {
+  Script script;
+  int frame = 1;
+  for (const Wrapping& wrapping : wrappings) {
+    script[frame] = {trigger(wrapping.trigger, {set(wrapping.sets), show(frame + 1)})};
+    ++frame;
+  }
+  if (!pickup.empty()) script[frame] = {offer(std::move(pickup))};
+  return script;
+}
+
+Steps wayOut(HandOff order) { return {hide("backbtn"), block(), after(300, {handOff(order)})}; }
+
+}  // namespace toffle::steps

@@ -1,0 +1,16 @@
+// Each of these takes a level that has just started to the level-complete page, by taps alone.
+#pragma once
+
+#include "support/player.h"
+
+namespace toffle {
+
+void solveLevel1(Player& player);
+void solveLevel2(Player& player);
+void solveLevel3(Player& player);
+void solveLevel4(Player& player);
+void solveLevel5(Player& player);
+void solveLevel6(Player& player);
+void solveLevel7(Player& player);
+
+}  // namespace toffle
