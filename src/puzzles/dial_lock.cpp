@@ -4,17 +4,21 @@
 
 namespace toffle {
 
+void shuffleDials(const Clip& lock, std::string_view dials, int count, int lastState,
+                  nature::randomNumber& random) {
+  int k = 0;
+  for (const int drawn : random.generateRandom(1, count))
+    lock.child(dials, ++k).show(std::min(drawn, lastState));
+}
+
 DialLock::DialLock(Clip& clip, PuzzleHost& host, DialLockRules rules)
     : Widget(clip, host, rules.dials, rules.targetIsRoomCode ? 4 : rules.target.size()),
       rules_(std::move(rules)) {}
 
 void DialLock::setUp() {
   if (rules_.start == DialLockRules::Start::FirstState) showAll(rules_.states.first);
-  if (rules_.start == DialLockRules::Start::Shuffled) {
-    int k = 0;
-    for (const int drawn : host_.random().generateRandom(1, tileCount_))
-      tile(++k).show(std::min(drawn, rules_.states.last));
-  }
+  if (rules_.start == DialLockRules::Start::Shuffled)
+    shuffleDials(clip_, rules_.dials, tileCount_, rules_.states.last, host_.random());
   turnAllOn();
 }
 

@@ -22,6 +22,10 @@ struct DialLockRules {
   Success success;
 };
 
+// Deals the states 1 to `count` among the dials. Those past the last state become the last.
+void shuffleDials(const Clip& lock, std::string_view dials, int count, int lastState,
+                  nature::randomNumber& random);
+
 class DialLock : public Widget {
  public:
   DialLock(Clip& clip, PuzzleHost& host, DialLockRules rules);

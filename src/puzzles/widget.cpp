@@ -38,7 +38,11 @@ void Widget::applyEffect(const Success& success) {
   if (success.removal != 0) host_.freefun(success.removal);
   if (Clip* clip = clipFor(success.shows)) clip->show(success.shows.frame);
   if (Clip* clip = clipFor(success.plays)) clip->play(success.plays.frame);
-  if (!success.view.empty()) host_.showView(success.view);
+  if (success.viewDelay > 0) {
+    clip_.after(success.viewDelay, [this, view = success.view] { host_.showView(view); });
+  } else if (!success.view.empty()) {
+    host_.showView(success.view);
+  }
   if (success.advert == AdvertTime::AfterEffect) host_.interAdFun();
 }
 

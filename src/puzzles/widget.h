@@ -20,6 +20,7 @@ struct Success {
   ClipFrame shows;
   ClipFrame plays;
   std::string view;
+  Millis viewDelay = 0;  // Leaving meanwhile only calls off the change of view.
   AdvertTime advert = AdvertTime::AfterEffect;
 };
 

@@ -1,5 +1,5 @@
-// Three locks and a pairs board each lead to one of three medallions. In their sockets those uncover the
-// pinwheels, which open the door.
+// The ticket, the pairs board and the row of sweets each start a trail that ends in a pinwheel. Set in
+// their sockets and spun in order, the three pinwheels open the door.
 #include "rooms/level2/level2.h"
 
 #include "rooms/framework/steps.h"
@@ -12,27 +12,27 @@ using namespace steps;
 
 // Items 1 to 4 are the chocolates, each with a piece of the ticket inside.
 constexpr int kScissors = 5;
-constexpr int kJarKey = 6;
+constexpr int kCupboardKey = 6;
 constexpr int kJar = 7;
 constexpr int kCandyfloss = 9;
-constexpr int kNumberPrize = 10;
-constexpr int kPairsTile = 11;
-constexpr int kArrowPrize = 13;
-constexpr int kJarPrize = 14;
-constexpr int kArrowPaper = 15;
-constexpr int kCandyStick = 16;
+constexpr int kPinkPinwheel = 10;
+constexpr int kSweetTin = 11;
+constexpr int kGreenPinwheel = 13;
+constexpr int kBluePinwheel = 14;
+constexpr int kArrowNote = 15;
+constexpr int kCoin = 16;
 constexpr int kTicket = 17;
 
 constexpr const char* kFlags =
     "k17-20 ggvarr "                                     // A piece of the ticket is taken; all four are.
     "ph1-4 "                                             // A chocolate is unwrapped.
-    "ph6 "                                               // The pairs tile is opened.
+    "ph6 "                                               // The sweet tin is opened.
     "ph8 "                                               // The arrows have been read.
     "ph9 "                                               // The jar cupboard's handle is pulled.
     "ph10-12 "                                           // Steps of opening the jar.
     "ph13-15 "                                           // Steps of eating the candyfloss.
     "ph16 "                                              // The door is open.
-    "phx "                                               // The candyfloss machine is open.
+    "phx "                                               // The machine's hatch is open.
     "nm openarrow opennumber opencolors openrotatepuz";  // A puzzle is solved.
 
 constexpr const char* kSocketsFilled = "use4 use5 use6";
@@ -45,9 +45,9 @@ class Parlour : public StripRoom {
   void awardPair(const PairsResult& result) override {
     pairs_ = result;
     const int face = result.faces[result.prizeTile - 1];
-    strip().icon(kPairsTile).child("op").show(face);
+    strip().icon(kSweetTin).child("op").show(face);
     clip.child("panel6_mc.candystick1.op").show(face);
-    strip().placeobj(kPairsTile);
+    strip().placeobj(kSweetTin);
   }
 
   void showView(const std::string& label) override {
@@ -157,8 +157,8 @@ const StripRoomRules kRules{
         {.item = 2, .panel = 2, .iconFrames = {{"ph2", 2}}, .usedUp = "k18", .oneShot = "a18"},
         {.item = 3, .panel = 3, .iconFrames = {{"ph3", 2}}, .usedUp = "k19", .oneShot = "a19"},
         {.item = 4, .panel = 4, .iconFrames = {{"ph4", 2}}, .usedUp = "k20", .oneShot = "a20"},
-        {.item = kPairsTile, .panel = 6, .iconFrames = {{"ph6", 2}}, .usedUp = "n16", .oneShot = "a16"},
-        {.item = kArrowPaper, .panel = 8, .iconFrames = {{"ph8", 2}}},
+        {.item = kSweetTin, .panel = 6, .iconFrames = {{"ph6", 2}}, .usedUp = "n16", .oneShot = "a16"},
+        {.item = kArrowNote, .panel = 8, .iconFrames = {{"ph8", 2}}},
         {.item = kTicket, .panel = 9, .gate = "ggvarr"},
         {.item = kJar, .panel = 10, .iconFrames = {{"ph10", 2}, {"ph11", 3}, {"ph12", 4}},
          .usedUp = "n14", .oneShot = "a14"},
@@ -168,15 +168,15 @@ const StripRoomRules kRules{
     .useRules = {
         {.sets = "use1", .item = kScissors, .target = 1, .blocks = true, .shows = {"box", 2},
          .hidesTarget = true, .advert = true},
-        {.sets = "use2", .item = kJarKey, .target = 2, .blocks = true, .shows = {"cupjar", 2},
+        {.sets = "use2", .item = kCupboardKey, .target = 2, .blocks = true, .shows = {"cupjar", 2},
          .hidesTarget = true, .advert = true},
-        {.sets = "use3", .item = kCandyStick, .target = 3, .blocks = true, .shows = {"candymachine", 3},
+        {.sets = "use3", .item = kCoin, .target = 3, .blocks = true, .shows = {"candymachine", 3},
          .advert = true},
-        fillsSocket("use4", kNumberPrize, 4, "but1"),
-        fillsSocket("use5", kArrowPrize, 5, "but3"),
-        fillsSocket("use6", kJarPrize, 6, "but2"),
+        fillsSocket("use4", kPinkPinwheel, 4, "but1"),
+        fillsSocket("use5", kGreenPinwheel, 5, "but3"),
+        fillsSocket("use6", kBluePinwheel, 6, "but2"),
     },
-    .removals = {{"openarrow", kArrowPaper}, {"opennumber", kTicket}},
+    .removals = {{"openarrow", kArrowNote}, {"opennumber", kTicket}},
     .backGift = {"use3", kCandyfloss},
     .clips = {
         // Where things are done.

@@ -1,0 +1,115 @@
+// The room's start, its pickups, the selection and the use attempt.
+#include "rooms/zoom/zoom_room.h"
+
+#include "rooms/framework/steps.h"
+
+namespace toffle {
+namespace {
+
+constexpr int kRoomFrame = 2;
+
+int handFor(const Clip& pickup) { return pickup.name().starts_with("thingg") ? 2 : 1; }
+std::string flagOf(const Clip& pickup) {
+  return numbered(handFor(pickup) == 1 ? "th" : "thh", pickup.number());
+}
+
+}  // namespace
+
+ZoomRoom::ZoomRoom(Clip& roomClip, Mainclass& document, const ZoomRoomRules& rules)
+    : Room(roomClip, document, rules.level, rules.clips), rules_(rules) {
+  flags.declare(numbered("th1-", rules.hands[0].lastPickup));
+  flags.declare(numbered("thh1-", rules.hands[1].lastPickup));
+  flags.declare(rules.flags);
+  clip.onFrame(1, [this] { clip.show(kRoomFrame); });
+  clip.onFrame(kRoomFrame, [this] { enter(); });
+}
+
+RoomState ZoomRoom::state() const {
+  RoomState state = Room::state();
+  state.view = scene().look.empty() ? "overview" : scene().look;
+  return state;
+}
+
+void ZoomRoom::enter() {
+  clip.after(0, [this] { startGame(); });
+  backButton().visible = false;
+  backButton().onPress([this] { pbackfun(); });
+  for (int k = 1; k <= std::ssize(rules_.looks); ++k) {
+    Clip& hotspot = clip.child("hit", k);
+    hotspot.onPress([this, &hotspot] { phitfun(hotspot); });
+  }
+  for (const int number : {1, 2}) {
+    hands_.at(number - 1)
+        .emplace(clip.child("hand", number), rules_.hands.at(number - 1),
+                 Hand::Listeners{.onPicture = [this](Clip& picture) { onPicture(picture); },
+                                 .onPress = [this, number] { selectfun(number); }});
+  }
+}
+
+void ZoomRoom::startGame() {
+  clip.child("panel_stop_mc").visible = false;
+  startLevel();
+  block(false);
+}
+
+void ZoomRoom::leave() {
+  backButton().visible = false;
+  block(true);
+  for (const int number : {1, 2}) hand(number).leave(rules_.leaveSeconds);
+}
+
+bool ZoomRoom::taken(const Clip& pickup) const { return holds(flagOf(pickup)); }
+
+void ZoomRoom::take(Clip& pickup) {
+  const int number = handFor(pickup);
+  if (!hand(number).canTake(pickup.number()) || !holds(rules_.hands.at(number - 1).when)) return;
+  pickup.visible = false;
+  set(flagOf(pickup));
+  hand(number).takeNext();
+}
+
+void ZoomRoom::select(int number) {
+  num_ = number;
+  for (const int each : {1, 2}) hand(each).setSelected(each == number);
+}
+
+void ZoomRoom::selectfun(int number) {
+  select(number);
+  onSelect();
+}
+
+void ZoomRoom::hitfunction(Clip& target) {
+  const Clip* held = num_ == 0 ? nullptr : hand(num_).held();
+  for (const HandUseRule& rule : rules_.useRules) {
+    const bool fits =
+        held && rule.hand == num_ && rule.held == held->frame() && rule.target == target.number();
+    if (!fits || !holds(rule.when)) continue;
+    run(rule.steps, {*this, clip});
+    hand(rule.hand).freeobject();
+    break;
+  }
+  stobjfixed();
+}
+
+namespace steps {
+
+Step play(std::string path, int from) {
+  return [path = std::move(path), from](const Cue& cue) { cue.room.clip.child(path).play(from); };
+}
+
+Step drawer(Steps steps) {
+  return [steps = std::move(steps)](const Cue& cue) {
+    cue.clip.child("zs1").onClick([cue, steps] {
+      run(steps, cue);
+      cue.clip.showNext();
+    });
+  };
+}
+
+Steps escape() {
+  const Step hideOptions = [](const Cue& cue) { cue.room.shell.options().visible = false; };
+  return {stop(), hideOptions, after(1000, {handOff(HandOff::ScoreFirst)})};
+}
+
+}  // namespace steps
+}  // namespace toffle

@@ -1,0 +1,68 @@
+// The room of levels 6 and 7: one scene that a camera zooms onto its hotspots, and two hands for an
+// inventory.
+#pragma once
+
+#include <optional>
+
+#include "rooms/zoom/hand.h"
+
+namespace toffle {
+
+class ZoomRoom : public Room {
+ public:
+  // `rules` must outlive the room.
+  ZoomRoom(Clip& roomClip, Mainclass& document, const ZoomRoomRules& rules);
+
+  // Its view is "overview", or the hotspot of the close look from the zoom-in until the zoom-out has ended.
+  RoomState state() const override;
+  bool taken(const Clip& pickup) const override;
+  void hitfunction(Clip& target) override;
+  // A lock empties the hand of this number.
+  void freefun(int removal) override { hand(removal).freeobject(); }
+  void pbackfunction1() override;
+
+  // Takes no more input, and sends the hands away.
+  void leave();
+
+ protected:
+  void take(Clip& pickup) override;
+  Hand& hand(int number) { return *hands_.at(number - 1); }
+
+  // For what only one level does: an object appears in a hand; a held object has been selected.
+  virtual void onPicture(Clip& /*picture*/) {}
+  virtual void onSelect() {}
+
+ private:
+  void enter();
+  void startGame();
+
+  // --- The camera ---
+  void phitfun(const Clip& hotspot);
+  void pbackfun();
+  void pfun1();
+  void showHotspots(bool visible);
+  void block(bool blocked) { clip.child("stop_mc").visible = blocked; }
+  Clip& scene() const { return clip.child("baseImage"); }
+  Clip& backButton() const { return clip.child("pback_btn"); }
+
+  // --- The selection ---
+  void selectfun(int number);
+  void stobjfixed() { select(0); }
+  void select(int number);
+
+  const ZoomRoomRules& rules_;
+  std::array<std::optional<Hand>, 2> hands_;
+  int num_ = 0;  // The selected hand, or none.
+};
+
+namespace steps {
+
+// Plays a clip of the room from a frame.
+Step play(std::string path, int from);
+// A click on the clip's `zs1` runs the steps and shows its next frame.
+Step drawer(Steps steps = {});
+// The last frame of the end clip: the level ends a second later.
+Steps escape();
+
+}  // namespace steps
+}  // namespace toffle
