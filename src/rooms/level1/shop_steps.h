@@ -1,0 +1,41 @@
+// The words that the shop's tables need beside those of every room.
+#pragma once
+
+#include "rooms/framework/steps.h"
+#include "rooms/level1/shop.h"
+
+namespace toffle::level1 {
+
+inline Shop& shopOf(const Cue& cue) { return dynamic_cast<Shop&>(cue.room); }
+
+inline Step clear(std::string flag) {
+  return [flag = std::move(flag)](const Cue& cue) { cue.room.flags.set(flag, false); };
+}
+
+inline Step clearGlows() {
+  return [](const Cue& cue) { shopOf(cue).strip().clearGlows(); };
+}
+
+inline Step useUp(int item) {
+  return [item](const Cue& cue) { shopOf(cue).strip().remove(item); };
+}
+
+// The item is at work in the room. It keeps its slot, but cannot be selected.
+inline Step lend(int item) {
+  return [item](const Cue& cue) { shopOf(cue).strip().icon(item).visible = false; };
+}
+
+inline Step takeBack(int item, int iconFrame = 1) {
+  return [item, iconFrame](const Cue& cue) {
+    InventoryStrip& strip = shopOf(cue).strip();
+    strip.icon(item).show(iconFrame);
+    strip.icon(item).visible = strip.holds(item);
+  };
+}
+
+// Like `after`, but the delay is the room's, so it falls due even when the clip has gone with its view.
+inline Step later(Millis delay, Steps steps) {
+  return [wait = steps::after(delay, std::move(steps))](const Cue& cue) { wait({cue.room, cue.room.clip}); };
+}
+
+}  // namespace toffle::level1
