@@ -78,6 +78,7 @@ Pose Pose::of(const Matrix& m, double alpha) {
 }
 
 Matrix Pose::matrix() const {
+  if (rotation == 0) return {scaleX, 0, slant * scaleY, scaleY, x, y};
   return Matrix::translation(x, y) * Matrix::rotation(rotation) * Matrix{scaleX, 0, slant * scaleY, scaleY};
 }
 

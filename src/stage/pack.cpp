@@ -17,6 +17,8 @@ constexpr size_t kHeaderSize = kMagic.size() + 4;
 constexpr int kMostFrames = 1000;
 constexpr int kDeepestClip = 32;
 constexpr double kMostClips = 50000;
+constexpr size_t kDeepestValue = 16;
+constexpr size_t kMostValues = 2'000'000;
 
 void require(bool holds, const char* fault) {
   if (!holds) throw PackError(fault);
@@ -72,6 +74,36 @@ Json toJson(const Symbol& symbol) {
     json["layers"].back()["on"] = layer.frames;
   }
   return json;
+}
+
+// The CBOR parser recurses and allocates as the bytes tell it to, so their outline is walked first. Only what
+// the writer can produce passes: no tags, and nothing of indefinite length.
+void checkOutline(std::span<const std::uint8_t> cbor) {
+  enum Kind { kText = 3, kList = 4, kMap = 5 };
+  const auto take = [&](std::uint64_t count) {
+    require(count <= cbor.size(), "the layout is cut short");
+    const auto taken = cbor.first(static_cast<size_t>(count));
+    cbor = cbor.subspan(taken.size());
+    return taken;
+  };
+  std::vector<std::uint64_t> awaited{1};  // The values still to come in each open list or map.
+  for (size_t values = 1; !awaited.empty(); ++values) {
+    const std::uint8_t head = take(1)[0];
+    const int kind = head >> 5;
+    const int detail = head & 31;
+    require(kind != 2 && kind != 6 && detail < 28, "the layout is malformed");
+    std::uint64_t length = detail < 24 ? detail : 0;
+    for (const std::uint8_t byte : take(detail < 24 ? 0 : 1 << (detail - 24))) length = length << 8 | byte;
+
+    --awaited.back();
+    if (kind == kText) take(length);
+    if (kind == kList || kind == kMap) {
+      require(length <= cbor.size(), "the layout is cut short");
+      awaited.push_back(kind == kMap ? 2 * length : length);
+    }
+    require(awaited.size() <= kDeepestValue && values <= kMostValues, "the layout is too intricate");
+    while (!awaited.empty() && awaited.back() == 0) awaited.pop_back();
+  }
 }
 
 // Reads the layout, checking every index and number on the way.
@@ -245,6 +277,7 @@ Pack readPack(std::span<const std::uint8_t> bytes) {
   for (size_t i = 0; i < 4; ++i) layoutSize |= size_t{bytes[kMagic.size() + i]} << (8 * i);
   const auto body = bytes.subspan(kHeaderSize);
   require(layoutSize <= body.size(), "the layout is cut short");
+  checkOutline(body.first(layoutSize));
   try {
     return Reader(body.subspan(layoutSize)).read(Json::from_cbor(body.data(), body.data() + layoutSize));
   } catch (const Json::exception&) {

@@ -44,7 +44,7 @@ bool Stage::handCursor() const {
 }
 
 Clip* Stage::clipUnder(std::optional<Point> point) const {
-  return point && screen.contains(*point) ? clipAt(*root_, *point) : nullptr;
+  return point ? TouchMap(*root_, screen).clipAt(*point) : nullptr;
 }
 
 void Stage::hover(std::optional<Point> point) {

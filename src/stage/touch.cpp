@@ -1,70 +1,71 @@
 #include "stage/touch.h"
 
-#include <array>
-
 namespace toffle {
 namespace {
 
-using ShapeVisitor = std::function<void(std::span<const Point> corners, const Matrix& toStage)>;
+using Polygon = std::vector<Point>;
 
-void visitTouchShapes(const Clip& clip, const Matrix& toStage, const ShapeVisitor& visit) {
-  bool drawnByHand = false;
+void collectShapes(const Clip& clip, const Matrix& toStage, std::vector<Polygon>& shapes) {
+  const auto add = [&](Polygon corners) {
+    for (Point& corner : corners) corner = toStage.apply(corner);
+    shapes.push_back(std::move(corners));
+  };
+  const size_t before = shapes.size();
   for (const Layer& layer : clip.symbol().layers) {
     const auto* area = std::get_if<TouchArea>(&layer.content);
-    if (!area || !layer.standsOn(clip.frame())) continue;
-    visit(area->corners, toStage);
-    drawnByHand = true;
+    if (area && layer.standsOn(clip.frame())) add(area->corners);
   }
-  if (drawnByHand) return;
+  if (shapes.size() > before) return;
 
   for (const Layer& layer : clip.symbol().layers) {
     const auto* drawing = std::get_if<Drawing>(&layer.content);
     if (!drawing || !layer.standsOn(clip.frame())) continue;
     const Rect& box = drawing->whole.area;
-    visit(
-        std::array<Point, 4>{
-            {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}},
-        toStage);
+    add({{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}});
   }
   for (const auto& child : clip.children()) {
-    if (child->visible) visitTouchShapes(*child, toStage * child->pose.matrix(), visit);
+    if (child->visible) collectShapes(*child, toStage * child->pose.matrix(), shapes);
   }
 }
 
-bool touches(const Clip& clip, const Matrix& toStage, Point point) {
-  bool touched = false;
-  visitTouchShapes(clip, toStage, [&](std::span<const Point> corners, const Matrix& transform) {
-    const auto fromStage = transform.inverse();
-    touched = touched || (fromStage && polygonContains(corners, fromStage->apply(point)));
-  });
-  return touched;
+// A clip's touch area, in stage units.
+std::vector<Polygon> shapesOf(const Clip& clip, const Matrix& toStage) {
+  std::vector<Polygon> shapes;
+  collectShapes(clip, toStage, shapes);
+  return shapes;
 }
 
 bool catchesInput(const Clip& clip) {
   return clip.symbol().blocks || clip.tappable() || clip.handler(Input::Enter) || clip.handler(Input::Leave);
 }
 
-Clip* clipAt(Clip& clip, const Matrix& parentToStage, Point point) {
-  if (!clip.visible) return nullptr;
-  const Matrix toStage = parentToStage * clip.pose.matrix();
-  if (clip.symbol().mask && !toStage.apply(*clip.symbol().mask).contains(point)) return nullptr;
-  for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
-    if (Clip* found = clipAt(**child, toStage, point)) return found;
-  }
-  return catchesInput(clip) && touches(clip, toStage, point) ? &clip : nullptr;
-}
-
 }  // namespace
 
-Clip* clipAt(Clip& root, Point point) { return clipAt(root, Matrix{}, point); }
+void TouchMap::add(Clip& clip, const Matrix& parentToStage, Rect visible) {
+  if (!clip.visible) return;
+  const Matrix toStage = parentToStage * clip.pose.matrix();
+  if (const auto& mask = clip.symbol().mask) visible = visible.intersected(toStage.apply(*mask));
+  if (catchesInput(clip)) {
+    for (Polygon& corners : shapesOf(clip, toStage)) {
+      const Rect box = Rect::around(corners).intersected(visible);
+      if (!box.empty()) shapes_.push_back({&clip, box, std::move(corners)});
+    }
+  }
+  for (const auto& child : clip.children()) add(*child, toStage, visible);
+}
+
+Clip* TouchMap::clipAt(Point point) const {
+  for (auto shape = shapes_.rbegin(); shape != shapes_.rend(); ++shape) {
+    if (shape->box.contains(point) && polygonContains(shape->corners, point)) return shape->clip;
+  }
+  return nullptr;
+}
 
 Rect touchBounds(const Clip& clip) {
   Rect box;
-  visitTouchShapes(clip, clip.toStage(), [&](std::span<const Point> corners, const Matrix& toStage) {
-    box = box.united(toStage.apply(Rect::around(corners)));
-  });
+  for (const Polygon& corners : shapesOf(clip, clip.toStage())) box = box.united(Rect::around(corners));
   for (const Clip* around = &clip; around; around = around->parent()) {
-    if (around->symbol().mask) box = box.intersected(around->toStage().apply(*around->symbol().mask));
+    if (const auto& mask = around->symbol().mask) box = box.intersected(around->toStage().apply(*mask));
   }
   return box;
 }

@@ -8,9 +8,26 @@
 
 namespace toffle {
 
-// The topmost visible clip under `point` that has a handler or blocks. Plain decoration lets a finger
-// through.
-Clip* clipAt(Clip& root, Point point);
+// The touch areas of all visible clips that have a handler or block, as they are at one moment. Plain
+// decoration is not on it, and so lets a finger through.
+class TouchMap {
+ public:
+  TouchMap(Clip& root, const Rect& screen) { add(root, Matrix{}, screen); }
+
+  // The topmost of them under the point.
+  Clip* clipAt(Point point) const;
+
+ private:
+  struct Shape {
+    Clip* clip;
+    Rect box;  // What masks leave of the box around its corners.
+    std::vector<Point> corners;
+  };
+
+  void add(Clip& clip, const Matrix& parentToStage, Rect visible);
+
+  std::vector<Shape> shapes_;  // Back to front.
+};
 
 // The box around a clip's touch area in stage units, less what masks hide of it.
 Rect touchBounds(const Clip& clip);

@@ -12,5 +12,7 @@ void solveLevel4(Player& player);
 void solveLevel5(Player& player);
 void solveLevel6(Player& player);
 void solveLevel7(Player& player);
+// Whichever of levels 8 to 13 has started. Level 13 ends on the game-end page.
+void solveModule(Player& player);
 
 }  // namespace toffle

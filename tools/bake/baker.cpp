@@ -82,7 +82,7 @@ class Assembler {
 }  // namespace
 
 Pack bakeFolder(const std::filesystem::path& folder, const std::filesystem::path& kit,
-                const std::filesystem::path& cacheFile) {
+                const std::filesystem::path& cacheFile, const Fineness& fineness) {
   const Sources sources(folder, kit);
   std::map<std::string, Draft> drafts;
   std::vector<const Sketch*> sketches;
@@ -93,7 +93,7 @@ Pack bakeFolder(const std::filesystem::path& folder, const std::filesystem::path
   }
 
   Pack pack;
-  Assembler assembler(sources, Oven(sources, cacheFile).bake(sketches, pack), pack);
+  Assembler assembler(sources, Oven(sources, cacheFile, fineness).bake(sketches, pack), pack);
   for (const auto& [className, draft] : drafts) pack.exports[className] = assembler.symbolOf(draft);
   return pack;
 }

@@ -3,12 +3,13 @@
 
 #include <filesystem>
 
+#include "bake/fineness.h"
 #include "stage/pack.h"
 
 namespace toffle::bake {
 
 // Throws ArtError, with the file and the line, for any fault in the art.
 Pack bakeFolder(const std::filesystem::path& folder, const std::filesystem::path& kit,
-                const std::filesystem::path& cacheFile);
+                const std::filesystem::path& cacheFile, const Fineness& fineness = {});
 
 }  // namespace toffle::bake

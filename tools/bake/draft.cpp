@@ -209,8 +209,10 @@ class Drafter {
       inner.moves = true;
     }
     inner.clipToStage = outer.clipToStage * outer.toClip * placement * Matrix::scaling(largest, largest);
-    for (const auto& [hotspot, factor] : parsePairs(mark(element, "data-looks").value())) {
-      inner.looks.push_back(lookAt(element, hotspot, parseNumber(factor)));
+    if (const auto looks = mark(element, "data-looks")) {
+      inner.looks.clear();
+      for (const auto& [hotspot, factor] : parsePairs(looks.value()))
+        inner.looks.push_back(lookAt(element, hotspot, parseNumber(factor)));
     }
 
     if (is(element, "text")) {

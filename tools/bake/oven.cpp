@@ -3,17 +3,14 @@
 #include <cmath>
 
 #include "bake/render.h"
-#include "bake/shapes.h"
+#include "bake/workers.h"
 #include "platform/system/files.h"
-#include "platform/system/parallel.h"
 
 namespace toffle::bake {
 namespace {
 
 using Json = nlohmann::json;
 
-// A picture is baked at twice the largest size at which the stage shows it.
-constexpr double kPixelsPerUnit = 2;
 // Raise this when the same markup comes to render differently.
 constexpr int kCacheVersion = 1;
 
@@ -36,16 +33,14 @@ struct Order {
   std::string key;
 };
 
-std::vector<Order> ordersFor(const Sketch& sketch, const Rect& ink) {
+std::vector<Order> ordersFor(const Sketch& sketch, const Rect& ink, double pixelsPerUnit) {
   // A clip in motion may come into view, so it is kept whole if it is anywhere near.
   const auto seenOf = [&](const Rect& view) {
     if (!sketch.moves) return ink.intersected(view);
     return ink.intersected(view.grown(view.height / 2)).empty() ? Rect{} : ink;
   };
   const auto scaled = [&](double factor) {
-    const auto rounded = [&](double scale) {
-      return std::round(scale * factor * kPixelsPerUnit * 1e4) / 1e4;
-    };
+    const auto rounded = [&](double scale) { return std::round(scale * factor * pixelsPerUnit * 1e4) / 1e4; };
     return Point{rounded(sketch.scale.x), rounded(sketch.scale.y)};
   };
   std::vector<Order> orders{{&sketch, "", scaled(1), sketch.crop ? seenOf(*sketch.crop) : ink}};
@@ -75,8 +70,8 @@ Sprite spriteOf(const Json& rendering, Point scale, Pack& pack) {
 
 }  // namespace
 
-Oven::Oven(const Sources& sources, std::filesystem::path cacheFile)
-    : sources_(sources), cacheFile_(std::move(cacheFile)) {
+Oven::Oven(const Sources& sources, std::filesystem::path cacheFile, const Fineness& fineness)
+    : sources_(sources), cacheFile_(std::move(cacheFile)), fineness_(fineness) {
   if (!std::filesystem::exists(cacheFile_)) return;
   Json cache = Json::from_cbor(readFile(cacheFile_), true, false);
   if (cache.is_object() && cache["version"] == kCacheVersion) cached_ = std::move(cache["results"]);
@@ -91,13 +86,17 @@ void Oven::run(const std::map<std::string, Job>& jobs) {
       pending.emplace_back(&job, &results_[key]);
     }
   }
-  parallelFor(pending.size(), [&](size_t i) {
+  std::vector<Json> done = inWorkers(pending.size(), [&](size_t i) -> Json {
     try {
-      *pending[i].second = pending[i].first->work();
+      return pending[i].first->work();
     } catch (const std::runtime_error& error) {
-      sources_.fail(pending[i].first->origin, error.what());
+      return error.what();
     }
   });
+  for (size_t i = 0; i < pending.size(); ++i) {
+    if (done[i].is_string()) sources_.fail(pending[i].first->origin, done[i]);
+    *pending[i].second = std::move(done[i]);
+  }
 }
 
 std::map<const Sketch*, Drawing> Oven::bake(const std::vector<const Sketch*>& sketches, Pack& pack) {
@@ -122,11 +121,13 @@ std::map<const Sketch*, Drawing> Oven::bake(const std::vector<const Sketch*>& sk
   std::map<std::string, Job> renderings;
   for (const Sketch* sketch : sketches) {
     const Document& document = documents.at(sketch->markup);
-    for (Order& order : ordersFor(*sketch, rectOf(results_[document.key]))) {
+    for (Order& order : ordersFor(*sketch, rectOf(results_[document.key]), fineness_.pixelsPerUnit)) {
       const Rect box = pixelBoxOf(order);
-      order.key = document.key + Json{order.scale.x, order.scale.y, toJson(box)}.dump();
-      renderings[order.key] = {sketch->origin, [&document, scale = order.scale, box] {
-                                 return toJson(render(document.markup, scale, box));
+      order.key =
+          document.key +
+          Json{order.scale.x, order.scale.y, toJson(box), fineness_.quality, fineness_.alphaQuality}.dump();
+      renderings[order.key] = {sketch->origin, [this, &document, scale = order.scale, box] {
+                                 return toJson(render(document.markup, scale, box, fineness_));
                                }};
       orders.push_back(std::move(order));
     }

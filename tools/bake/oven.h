@@ -6,12 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/draft.h"
+#include "bake/fineness.h"
 
 namespace toffle::bake {
 
 class Oven {
  public:
-  Oven(const Sources& sources, std::filesystem::path cacheFile);
+  Oven(const Sources& sources, std::filesystem::path cacheFile, const Fineness& fineness);
 
   // The drawings of the sketches, whose pictures are added to `pack`. A sketch that shows nothing has none.
   std::map<const Sketch*, Drawing> bake(const std::vector<const Sketch*>& sketches, Pack& pack);
@@ -28,6 +29,7 @@ class Oven {
 
   const Sources& sources_;
   std::filesystem::path cacheFile_;
+  Fineness fineness_;
   Json cached_ = Json::object();
   Json results_ = Json::object();
 };

@@ -14,7 +14,6 @@ namespace toffle::bake {
 namespace {
 
 constexpr const char* kTypeface = "Quicksand";
-constexpr float kQuality = 76;
 
 template <class T, auto destroy>
 using Owned = std::unique_ptr<T, decltype([](T* object) { destroy(object); })>;
@@ -78,13 +77,27 @@ void unmultiply(const Pixels& pixels) {
   }
 }
 
-Bytes encode(const std::uint32_t* first, int width, int height, int stride) {
-  std::uint8_t* encoded = nullptr;
-  const size_t size = WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(first), width, height, stride * 4,
-                                     kQuality, &encoded);
-  const Owned<std::uint8_t, WebPFree> owned(encoded);
-  if (size == 0) throw std::runtime_error("a picture cannot be encoded");
-  return {encoded, encoded + size};
+Bytes encode(const std::uint32_t* first, int width, int height, int stride, const Fineness& fineness) {
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw std::runtime_error("libwebp is too old");
+  config.quality = fineness.quality;
+  config.alpha_quality = fineness.alphaQuality;
+  config.method = 5;
+  config.sns_strength = 80;
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.width = width;
+  picture.height = height;
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool encoded =
+      WebPPictureImportBGRA(&picture, reinterpret_cast<const std::uint8_t*>(first), stride * 4) &&
+      WebPEncode(&config, &picture);
+  WebPPictureFree(&picture);
+  const Owned<std::uint8_t, WebPFree> bytes(writer.mem);
+  if (!encoded) throw std::runtime_error("a picture cannot be encoded");
+  return {writer.mem, writer.mem + writer.size};
 }
 
 }  // namespace
@@ -106,7 +119,8 @@ Rect inkOf(const std::string& markup) {
   return box.grown(spills ? 16 : 1);
 }
 
-std::optional<Rendering> render(const std::string& markup, Point scale, const Rect& box) {
+std::optional<Rendering> render(const std::string& markup, Point scale, const Rect& box,
+                                const Fineness& fineness) {
   if (std::max(box.width, box.height) > Picture::kLargestSide)
     throw std::runtime_error("a drawing is too large");
   const auto width = static_cast<int>(box.width);
@@ -130,7 +144,7 @@ std::optional<Rendering> render(const std::string& markup, Point scale, const Re
   for (int top = 0; top < picture.height; top += Picture::kBandHeight) {
     const Bytes& band = picture.bands.emplace_back(
         encode(pixels.row(static_cast<int>(kept.y) + top) + static_cast<int>(kept.x), picture.width,
-               std::min(Picture::kBandHeight, picture.height - top), width));
+               std::min(Picture::kBandHeight, picture.height - top), width, fineness));
     everything.append(band.begin(), band.end());
   }
   picture.id = hashOf(everything);

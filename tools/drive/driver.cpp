@@ -1,7 +1,7 @@
 #include "drive/driver.h"
 
 #include <algorithm>
-#include <cmath>
+#include <charconv>
 
 #include "app/rooms.h"
 #include "platform/paint/png.h"
@@ -31,17 +31,23 @@ void collect(const Clip& clip, const std::function<bool(const Clip&)>& wanted,
 }
 
 // Tries the middle first, then ever finer grids, for a clip may show only in part.
-std::optional<Point> pointReaching(const Clip& clip, const Rect& bounds) {
+std::optional<Point> pointReaching(const Clip& clip, const Rect& bounds, const TouchMap& map) {
   for (const int cells : {1, 4, 13}) {
     for (int i = 0; i < cells * cells; ++i) {
       const int column = i % cells;
       const int row = i / cells;
       const Point point{bounds.x + bounds.width * (column + 0.5) / cells,
                         bounds.y + bounds.height * (row + 0.5) / cells};
-      if (clipAt(clip.stage().root(), point) == &clip) return point;
+      if (map.clipAt(point) == &clip) return point;
     }
   }
   return std::nullopt;
+}
+
+// The shortest text that reads back as the same number.
+std::string exactly(double value) {
+  std::array<char, 32> text{};
+  return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
 }
 
 }  // namespace
@@ -69,11 +75,12 @@ std::vector<Target> Driver::targets(const std::string& path) const {
     return clip.tappable() && clip.shown() && (path.empty() || matches(clip, path));
   };
   collect(platform.stage.root(), wanted, candidates);
+  const TouchMap map(platform.stage.root(), platform.stage.screen);
   std::vector<Target> found;
   for (const Clip* clip : candidates) {
     const Rect bounds = touchBounds(*clip).intersected(platform.stage.screen);
     if (bounds.empty()) continue;
-    if (const auto point = pointReaching(*clip, bounds))
+    if (const auto point = pointReaching(*clip, bounds, map))
       found.push_back({clip, pathOf(*clip), *point, bounds});
   }
   return found;
@@ -87,8 +94,24 @@ Target Driver::target(const std::string& path) const {
 }
 
 void Driver::touch(Point point) {
+  script_.push_back("touch " + exactly(point.x) + " " + exactly(point.y));
   platform.stage.pointerDown(point);
   platform.stage.pointerUp(point);
+}
+
+void Driver::wait(Millis time) {
+  script_.push_back("wait " + exactly(time));
+  platform.stage.advanceTo(platform.stage.now() + time);
+}
+
+void Driver::back() {
+  script_.emplace_back("back");
+  platform.backKey.emit();
+}
+
+void Driver::setForeground(bool active) {
+  script_.emplace_back(active ? "activate" : "deactivate");
+  (active ? platform.activated : platform.deactivated).emit();
 }
 
 void Driver::shot(const std::filesystem::path& file, int width, int height) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/native/settings_file.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/paint/painter.h"
 #include "shell/mainclass.h"
@@ -32,7 +33,7 @@ class Driver {
   struct Options {
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;  // Without one, nothing outlives the driver.
-    Settings settings;
+    Settings settings = loadSettings({});
   };
 
   explicit Driver(const Options& options);
@@ -46,16 +47,21 @@ class Driver {
 
   void tap(const std::string& path) { touch(target(path).point); }
   void touch(Point point);
-  void wait(Millis time) { platform.stage.advanceTo(platform.stage.now() + time); }
+  void wait(Millis time);
+  void back();
+  void setForeground(bool active);
   void shot(const std::filesystem::path& file, int width = 1147, int height = 659);
 
   RoomState room() const { return game.bgClip ? game.bgClip->state() : RoomState{}; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // The commands that replay the touches, waits, back keys and trips to the background so far.
+  const std::vector<std::string>& script() const { return script_; }
 
  private:
   TemporaryFolder scratch_;
   std::filesystem::path dataFolder_;
   Painter painter_;
+  std::vector<std::string> script_;
 
  public:
   HeadlessPlatform platform;

@@ -91,13 +91,13 @@ Json obey(Driver& driver, const Words& words) {
   } else if (is("fetched", 0)) {
     platform.http.finish();
   } else if (is("back", 0)) {
-    platform.backKey.emit();
+    driver.back();
   } else if (is("tilt", 3)) {
     platform.accelerometer.emit({number(words[1]), number(words[2]), number(words[3])});
   } else if (is("deactivate", 0)) {
-    platform.deactivated.emit();
+    driver.setForeground(false);
   } else if (is("activate", 0)) {
-    platform.activated.emit();
+    driver.setForeground(true);
   } else if (is("shot", 1)) {
     driver.shot(words[1]);
   } else if (is("shot", 3)) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/system/parallel.h"
+#include "platform/paint/parallel.h"
 
 namespace toffle {
 

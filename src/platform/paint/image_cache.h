@@ -10,7 +10,7 @@ namespace toffle {
 
 class ImageCache {
  public:
-  static constexpr size_t kBudget = size_t{112} << 20;
+  static constexpr size_t kBudget = size_t{100} << 20;
 
   // Decodes, on all cores, whatever the list needs, and makes room by dropping what was used longest ago.
   // Images handed out before this call may be gone after it.

@@ -1,4 +1,4 @@
-#include "platform/system/parallel.h"
+#include "platform/paint/parallel.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,0 +1,204 @@
+#include "support/solutions/level5.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "platform/system/file_storage.h"
+#include "support/solutions.h"
+
+namespace toffle::bakery {
+namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+int scoreFor(int seconds) { return static_cast<int>(50000.0 / seconds * 100); }
+
+std::vector<int> faces(const Player& player, const std::string& dials, int count) {
+  std::vector<int> shown;
+  for (int k = 1; k <= count; ++k) shown.push_back(player.clip(numbered(dials, k)).frame());
+  return shown;
+}
+
+class Level5 : public testing::Test {
+ protected:
+  Level5() { player.startLevel(5); }
+
+  // Plays the stages of the solution that come before this one.
+  void playUpTo(void (*next)(Player&)) {
+    for (size_t i = 0; kStages.at(i) != next; ++i) kStages[i](player);
+  }
+
+  Player player;
+};
+
+TEST(Level5PlayThrough, StoresTheScoreAndTheTime) {
+  for (const int seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Player player(seed);
+    player.startLevel(5);
+    solveLevel5(player);
+
+    const int seconds = player.game.progress.timeCount[5];
+    const nlohmann::json saved = player.saved();
+    ASSERT_GT(seconds, 0);
+    EXPECT_EQ(saved["timeCount5"], seconds);
+    EXPECT_EQ(saved["gameScore5"], scoreFor(seconds));
+    // The five puzzles, the heart, the jar, the third can and the key, but not the sack.
+    EXPECT_EQ(player.interstitials(), 9);
+  }
+}
+
+// Saving puts the time back to the one in the store, so the score must be worked out first.
+TEST(Level5PlayThrough, ScoresTheWholeTimeThoughAnEarlierOneIsStored) {
+  constexpr int kEarlier = 100;
+  const TemporaryFolder folder;
+  replaceFile(folder.path() / "Vadav.json", nlohmann::json{{"timeCount5", kEarlier}}.dump());
+  Player player({.dataFolder = folder.path()});
+  player.startLevel(5);
+  int secondsAtLastTap = 0;
+  player.beforeTap = [&](const Target&) { secondsAtLastTap = player.game.progress.timeCount[5]; };
+  solveLevel5(player);
+
+  ASSERT_GT(secondsAtLastTap, kEarlier + 1);
+  // The clock may tick once more while the door swings open.
+  EXPECT_THAT(player.saved().value("gameScore5", 0),
+              AnyOf(scoreFor(secondsAtLastTap), scoreFor(secondsAtLastTap + 1)));
+  EXPECT_EQ(player.saved()["timeCount5"], kEarlier);
+}
+
+TEST(Level5Code, DiffersBetweenGamesButNotBetweenLooks) {
+  std::set<std::vector<int>> codes;
+  for (const int seed : {1, 2, 3, 4}) {
+    Player player(seed);
+    player.startLevel(5);
+    const std::vector<int> code = readWaffle(player);
+    EXPECT_THAT(code, UnorderedElementsAre(3, 4, 5, 6));
+    EXPECT_EQ(readWaffle(player), code);
+    codes.insert(code);
+  }
+  EXPECT_GT(codes.size(), 1);
+}
+
+TEST_F(Level5, TheOpenedFlowerLockKeepsShowingTheCode) {
+  const std::vector<int> code = readWaffle(player);
+  EXPECT_THAT(faces(player, "chkco.z", 4), ElementsAre(3, 3, 3, 3));
+  getMints(player);
+
+  EXPECT_EQ(faces(player, "chkco.z", 4), code);
+  EXPECT_FALSE(player.reachable("hit7"));
+  player.press("hit8");
+  EXPECT_EQ(faces(player, "chkco.z", 4), code);
+  EXPECT_FALSE(player.reachable("hita4"));
+}
+
+TEST_F(Level5, TheHouseIsJumbledAtEveryLookAndStaysShutUntilItsPictureIsSeen) {
+  player.press("hit1");
+  const std::vector<int> firstLook = faces(player, "tiles.z", 9);
+  EXPECT_THAT(firstLook, UnorderedElementsAre(1, 2, 3, 4, 4, 4, 4, 4, 4));
+  player.press("hita2");
+  player.dial("puzzlee2.z", std::vector(9, 1));
+  player.wait(500);
+  EXPECT_FALSE(player.flag("openhouse"));
+  player.press("backbtn");
+  EXPECT_NE(faces(player, "tiles.z", 9), firstLook);
+}
+
+TEST_F(Level5, BagsAndSlicesSurviveLeavingAtEveryStep) {
+  for (int bag = 1; bag <= 6; ++bag) {
+    player.press({"hit4", numbered("bag", bag)});
+    EXPECT_FALSE(player.reachable(numbered("bag", bag)));
+    player.press("backbtn");
+  }
+  EXPECT_TRUE(player.shown("object8"));
+  player.press({"hit4", "object8", "backbtn"});
+  EXPECT_FALSE(player.shown("object8"));
+
+  for (const int slice : {18, 14, 16, 15, 17}) {
+    EXPECT_FALSE(player.flag("panelvar1"));
+    player.press({"hit2", numbered("object", slice), "backbtn"});
+    EXPECT_FALSE(player.shown(numbered("object", slice)));
+    EXPECT_EQ(player.clip(numbered("obj14.c", slice - 13)).pose.alpha, 1);
+    player.select(14);
+  }
+  EXPECT_TRUE(player.flag("panelvar1"));
+  EXPECT_THAT(player.room().strip, ElementsAre(8, 14));
+}
+
+TEST_F(Level5, TheBigJarMovesFromTheDoorButItsPrizeIsTakenOnlyCloseUp) {
+  player.press({"hit10", "candyjar"});
+  EXPECT_TRUE(player.shown("object5"));
+  EXPECT_FALSE(player.reachable("object5"));
+  player.press({"backbtn", "hit6", "object5", "backbtn", "hit10"});
+  EXPECT_FALSE(player.shown("object5"));
+}
+
+TEST_F(Level5, BackGivesTheScoopThatWasLeftInTheSack) {
+  playUpTo(getCorkscrew);
+  player.press("hit5");
+  EXPECT_FALSE(player.reachable("hitobj3"));
+  player.press({"sacks1", "backbtn", "hit5"});
+  player.use(1, "hitobj3");
+  EXPECT_FALSE(player.reachable("backbtn"));
+  player.press({"backbtn", "hit5"});
+  player.wait(1000);
+  EXPECT_EQ(player.clip("sacks").frame(), 5);
+  EXPECT_FALSE(player.shown("object4"));
+  player.press("backbtn");
+  EXPECT_THAT(player.room().strip, Contains(4).Times(1));
+}
+
+TEST_F(Level5, TheCorkComesOutEvenIfThePanelIsClosedMeanwhile) {
+  playUpTo(getGumdrops);
+  player.press({"hit6", "candyjar", "object5"});
+  player.select(5);
+  player.wait(500);
+  player.use(13, "hitobj2");
+  player.press("close5");
+  player.wait(900);
+  EXPECT_TRUE(player.reachable("backbtn"));
+  EXPECT_EQ(player.clip("inventory.obj5").frame(), 5);
+  player.examine(5, {"bott1", "object12"}, "close5");
+  EXPECT_THAT(player.room().strip, UnorderedElementsAre(6, 11, 12));
+}
+
+TEST_F(Level5, TheCansAndTheDoorSurviveARestlessPlayer) {
+  playUpTo(getKey);
+  player.press("hit9");
+  for (const auto& [sweets, can] : {std::pair{6, "can3"}, {12, "can2"}, {11, "can1"}}) {
+    EXPECT_FALSE(player.shown("object7"));
+    player.press("hita5");
+    player.use(sweets, "hitobj4");
+    player.press("backbtn");
+    EXPECT_EQ(player.clip(can).frame(), 2);
+  }
+  EXPECT_FALSE(player.reachable("hita5"));
+  player.press({"object7", "backbtn", "hit10", "hita6"});
+  player.wait(200);
+  EXPECT_FALSE(player.reachable("doork"));
+
+  player.use(7, "hitobj5");
+  for (const char* knob : {"doork", "doork1", "doork2", "doork3", "doork4"}) {
+    EXPECT_FALSE(player.reachable("backbtn"));
+    player.press(knob);
+    EXPECT_FALSE(player.reachable(knob));
+  }
+  player.press({"backbtn", "hita6", "door", "backbtn", "backbtn"});
+  player.wait(500);
+  EXPECT_EQ(player.view(), "bg1");
+  EXPECT_THAT(player.room().strip, IsEmpty());
+
+  player.press({"hit10", "door2"});
+  EXPECT_FALSE(player.reachable("backbtn"));
+  player.wait(799);
+  EXPECT_EQ(player.game.page(), Page::Game);
+  player.wait(1);
+  EXPECT_EQ(player.game.page(), Page::LevelComplete);
+}
+
+}  // namespace
+}  // namespace toffle::bakery

@@ -1,0 +1,184 @@
+// Level 7, and the order in which a zoom room's hands take their pickups.
+#include "support/solutions/level7.h"
+
+#include <gtest/gtest.h>
+
+#include "support/solutions.h"
+
+namespace toffle::level7 {
+namespace {
+
+class Level7 : public testing::Test {
+ protected:
+  Level7() { player.startLevel(7); }
+
+  void play(std::initializer_list<void (*)(Player&)> stages) {
+    for (const auto stage : stages) stage(player);
+  }
+
+  // The frame of what a hand holds, or 0.
+  int held(int hand) const {
+    const std::string path = numbered("obj", hand);
+    return player.shown(path) ? player.clip(path).frame() : 0;
+  }
+
+  void expectRefused(int hand, int target) {
+    SCOPED_TRACE(numbered("target ", target));
+    player.wait(500);
+    const int object = held(hand);
+    const std::vector<std::string> flags = player.room().flags;
+    useHand(player, hand, target);
+    EXPECT_EQ(held(hand), object);
+    EXPECT_EQ(player.room().flags, flags);
+    EXPECT_FALSE(player.clip(numbered("obj", hand)).glow);
+  }
+
+  Player player;
+};
+
+TEST_F(Level7, IsSolvedInCloseLooksAndSavesTheScore) {
+  player.beforeTap = [&](const Target& target) {
+    if (target.path.find("baseImage") != std::string::npos) {
+      EXPECT_TRUE(player.shown("pback_btn")) << target.path << " is pressed outside a close look";
+    }
+  };
+  solveLevel7(player);
+
+  EXPECT_EQ(player.interstitials(), 14);  // Five locks, and every use but the seeds, chocolate and milk.
+  const int seconds = player.game.progress.timeCount[7];
+  ASSERT_GT(seconds, 0);
+  EXPECT_EQ(player.saved()["timeCount7"], seconds);
+  EXPECT_EQ(player.saved()["gameScore7"], static_cast<int>(50000.0 / seconds * 100));
+}
+
+TEST_F(Level7, EveryClueComesOnShowAndTheDoorEndsTheLevelUnderTheBlocker) {
+  play({openCupboard, openCart, openFridge, openStrongbox, servePenguin, windClock});
+  for (const char* path : {"ma.s1", "ma.s2", "ma.s3", "place2", "fruitDrawer", "cu4.box", "clo"}) {
+    EXPECT_EQ(player.clip(path).frame(), player.clip(path).frameCount()) << path;
+  }
+
+  lookAt(player, kDoor);
+  player.dial("cansol3.s", {7, 5, 4, 2});
+  player.wait(1500);
+  EXPECT_EQ(player.clip("door").frame(), 14);
+  EXPECT_EQ(player.clip("baseImage").pose.scaleX, 1);
+  EXPECT_EQ(player.clip("hand1").pose.y, 1200);
+  EXPECT_TRUE(player.targets().empty());
+  player.wait(650);
+  EXPECT_EQ(player.game.page(), Page::Game);
+  player.wait(100);
+  EXPECT_EQ(player.game.page(), Page::LevelComplete);
+}
+
+TEST_F(Level7, EveryCloseLookHasItsFactorAndStaysInsideTheScene) {
+  int k = 0;
+  for (const double factor : {4, 7, 5, 6, 4, 6, 7, 11, 6, 5, 8, 5, 8, 2}) {
+    lookAt(player, ++k);
+    const Pose& pose = player.clip("baseImage").pose;
+    EXPECT_EQ(pose.scaleX, factor) << k;
+    const Rect covered = pose.matrix().apply(kStageArea);
+    EXPECT_TRUE(covered.x <= 0 && covered.y <= 0 && covered.right() >= 1147 && covered.bottom() >= 659) << k;
+    EXPECT_EQ(player.flag("cl1"), k >= kMenu) << k;
+  }
+}
+
+TEST_F(Level7, InTheOverviewAFirstTapOnlyZooms) {
+  for (const auto stage : {openCupboard, openCart, openFridge, openStrongbox, servePenguin}) {
+    stage(player);
+    if (player.shown("pback_btn")) player.press("pback_btn");
+    player.wait(3000);
+    for (const Target& target : player.targets()) {
+      EXPECT_EQ(target.path.find("baseImage"), std::string::npos) << target.path;
+    }
+  }
+}
+
+TEST_F(Level7, AnEmptyHandTakesOnlyItsNextPickup) {
+  play({openCupboard, openCart});
+  lookAt(player, kCounter);
+  player.press({"matchDrawer.zs1", "bananaDrawer.zs1"});
+
+  const struct {
+    Look look;
+    const char* pickup;
+    bool taken;
+    std::array<int, 2> held;
+  } presses[] = {
+      {kCounter, "thing2", false, {0, 0}},    // Before the candle.
+      {kCupboard, "thingg5", false, {0, 0}},  // Before the seeds.
+      {kCupboard, "thingg2", true, {0, 3}},
+      {kCart, "thingg3", false, {0, 3}},  // Next, but the hand is full.
+      {kCart, "thing1", true, {2, 3}},    // The other hand is free.
+      {kCounter, "thing2", false, {2, 3}},
+  };
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.pickup);
+    lookAt(player, press.look);
+    player.press(press.pickup);
+    player.wait(500);
+    EXPECT_EQ(player.shown(press.pickup), !press.taken);
+    EXPECT_EQ((std::array{held(1), held(2)}), press.held);
+  }
+  EXPECT_EQ(player.clip("hand1").frame(), 15);
+  EXPECT_EQ(player.clip("hand2").frame(), 8);
+}
+
+TEST_F(Level7, ATargetThatTakesTwoObjectsRefusesTheSecondFirst) {
+  play({openCupboard, openCart, openFridge});
+  lookAt(player, kCounter);
+  player.press({"matchDrawer.zs1", "bananaDrawer.zs1", "thingg6"});
+  lookAt(player, kCart);
+  player.press("thing1");
+  lookAt(player, kStrongbox);
+  expectRefused(2, 7);
+  useHand(player, 1, 7);
+  useHand(player, 2, 7);
+
+  lookAt(player, kCounter);
+  player.press("thing2");
+  lookAt(player, kFridge);
+  player.press("thingg7");
+  lookAt(player, kBlender);
+  expectRefused(1, 9);
+  useHand(player, 2, 9);
+  useHand(player, 1, 9);
+  player.press("thingg8");
+
+  lookAt(player, kPenguin);
+  useHand(player, 2, 4);
+  player.press({"thing3", "thingg9"});
+  lookAt(player, kClock);
+  expectRefused(2, 11);
+}
+
+TEST_F(Level7, NoLockOpensBeforeItsClue) {
+  const struct {
+    Look look;
+    std::string lock;
+    std::vector<int> code;
+  } locks[] = {
+      {kCart, "cansol1", {2, 3, 3, 2}},
+      {kCupboard, "cansol2", {3, 2, 1}},
+      {kDoor, "cansol3", {7, 5, 4, 2}},
+      {kFridge, "cansol5", {4, 1, 18, 11}},
+  };
+  for (const auto& [look, lock, code] : locks) {
+    lookAt(player, look);
+    player.dial(lock + ".s", code);
+    EXPECT_TRUE(player.reachable(lock + ".s1")) << lock;
+  }
+  lookAt(player, kStrongbox);
+  EXPECT_FALSE(player.reachable("cansol4.s1")) << "it is under the ice";
+  EXPECT_EQ(player.room().flags, std::vector<std::string>{});
+}
+
+TEST_F(Level7, TheCurtainDrawsBackOnceAndShowsTheMouse) {
+  lookAt(player, kCounter);
+  player.press("mouseCurtain.zs1");
+  player.wait(2000);
+  EXPECT_EQ(player.clip("mouseCurtain").frame(), 50);
+  EXPECT_FALSE(player.reachable("mouseCurtain.zs1"));
+}
+
+}  // namespace
+}  // namespace toffle::level7

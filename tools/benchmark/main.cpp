@@ -1,0 +1,75 @@
+// How fast and how large the game is. docs/performance.md has the figures.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "benchmark/replay.h"
+#include "support/solutions.h"
+
+namespace toffle {
+namespace {
+
+constexpr double kMegabyte = 1e6;
+constexpr std::array kSolutions{solveLevel1, solveLevel2, solveLevel3, solveLevel4,
+                                solveLevel5, solveLevel6, solveLevel7};
+
+double percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+// The yardstick: the whole backdrop of level 2's overview, on one core.
+void plainDecodeOfABackdrop(benchmark::State& state) {
+  Player player;
+  player.startLevel(2);
+  const DrawList list = player.platform.stage.drawList();
+  const Picture& backdrop = *std::find_if(list.rbegin(), list.rend(), [](const DrawOp& op) {
+                               return op.picture->width > 2000 && op.picture->height > 1300;
+                             })->picture;
+  while (state.KeepRunning()) {
+    Image image(backdrop.width, backdrop.height);
+    for (size_t band = 0; band < backdrop.bands.size(); ++band) decodeBand(backdrop, band, image);
+    benchmark::DoNotOptimize(image.row(0));
+  }
+}
+BENCHMARK(plainDecodeOfABackdrop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void sevenPlayThroughs(benchmark::State& state) {
+  Player player;
+  for (int level = 1; level < kFirstModule; ++level) {
+    player.startLevel(level);
+    kSolutions.at(level - 1)(player);
+    player.press("nextbtnn");
+  }
+  Timings timings;
+  while (state.KeepRunning()) Replay(timings).run(player.script());
+  state.counters["taps"] = static_cast<double>(timings.taps.size());
+  state.counters["tap_median_ms"] = percentile(timings.taps, 0.5);
+  state.counters["tap_p99_ms"] = percentile(timings.taps, 0.99);
+  state.counters["motion_p99_ms"] = percentile(timings.motion, 0.99);
+  state.counters["decoded_MB"] = static_cast<double>(timings.mostDecoded) / kMegabyte;
+}
+BENCHMARK(sevenPlayThroughs)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void hundredLevelStarts(benchmark::State& state) {
+  while (state.KeepRunning()) {
+    Player player;
+    Painter painter;
+    size_t most = 0;
+    for (int start = 1; start <= 100; ++start) {
+      player.startLevel(start % (kFirstModule - 1) + 1);
+      painter.paint(player.platform.stage.drawList(), kStageArea, 1920, 1080);
+      most = std::max(most, painter.decodedBytes());
+      if (start % 50 == 0)
+        state.counters[numbered("decoded_MB_up_to_", start)] =
+            static_cast<double>(std::exchange(most, 0)) / kMegabyte;
+      player.press({"options", "levelSelectBtn"});
+    }
+  }
+}
+BENCHMARK(hundredLevelStarts)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+}  // namespace toffle
+
+BENCHMARK_MAIN();

@@ -1,0 +1,31 @@
+// Replays a play-through with a painter looking on, as the desktop would, and times every frame.
+#pragma once
+
+#include "drive/driver.h"
+
+namespace toffle {
+
+struct Timings {
+  std::vector<double> taps;    // From a tap to its finished frame, in milliseconds.
+  std::vector<double> motion;  // The frames of tweens: zooms, panels and the level strip.
+  size_t mostDecoded = 0;      // Bytes.
+};
+
+class Replay {
+ public:
+  explicit Replay(Timings& timings) : timings_(timings) {}
+
+  // Obeys commands from a driver's script.
+  void run(const std::vector<std::string>& script);
+  size_t decodedBytes() const { return painter_.decodedBytes(); }
+
+ private:
+  double frame(const Action& cause);
+  void wait(Millis time);
+
+  Timings& timings_;
+  Driver driver_{{}};
+  Painter painter_;
+};
+
+}  // namespace toffle
