@@ -10,7 +10,11 @@ namespace {
 
 using namespace steps;
 
-// Items 1 to 4 are the chocolates, each with a piece of the ticket inside.
+// The first four are the chocolates, each with a piece of the ticket inside.
+constexpr int kHeart = 1;
+constexpr int kEgg = 2;
+constexpr int kStar = 3;
+constexpr int kBell = 4;
 constexpr int kScissors = 5;
 constexpr int kCupboardKey = 6;
 constexpr int kJar = 7;
@@ -32,6 +36,7 @@ constexpr const char* kFlags =
     "ph10-12 "                                           // Steps of opening the jar.
     "ph13-15 "                                           // Steps of eating the candyfloss.
     "ph16 "                                              // The door is open.
+    "grt "                                               // The player has come back to the open door.
     "phx "                                               // The machine's hatch is open.
     "nm openarrow opennumber opencolors openrotatepuz";  // A puzzle is solved.
 
@@ -92,6 +97,9 @@ Script openingDoor() {
           {4, {trigger("ways1", {view("s13")}), unblock()}}};
 }
 
+// The same door from close by: to see it open is to leave.
+Script exitDoor() { return {{4, {block(), hide("backbtn"), handOff(HandOff::SaveFirst)}}}; }
+
 Script socket(const char* target) { return {{1, {useTarget(target)}}}; }
 
 UseRule fillsSocket(const char* flag, int item, int target, const std::string& name) {
@@ -109,7 +117,7 @@ const StripRoomRules kRules{
     .flags = kFlags,
     .zoomarr = {"s1", "s4", "s6", "s7", "s8", "s9", "s11", "s14", "s12", "s13"},
     .views = {
-        {.label = kOverview},
+        {.label = kOverview, .steps = {when("ph16", {set("grt")})}},
         {.label = "s1", .hotspots = {{"hita1", "s2"}, {"hita2", "s3"}}},
         {.label = "s2", .parent = "s1", .steps = {offer("object1"), offer("object2")}},
         {.label = "s3", .parent = "s1", .steps = {useTarget("hitobj1")}},
@@ -153,10 +161,10 @@ const StripRoomRules kRules{
         {.item = kTicket, .firstPiece = 17, .lastPiece = 20, .pieceFlags = "k", .complete = "ggvarr", .marks = "ck"},
     },
     .panels = {
-        {.item = 1, .panel = 1, .iconFrames = {{"ph1", 2}}, .usedUp = "k17", .oneShot = "a17"},
-        {.item = 2, .panel = 2, .iconFrames = {{"ph2", 2}}, .usedUp = "k18", .oneShot = "a18"},
-        {.item = 3, .panel = 3, .iconFrames = {{"ph3", 2}}, .usedUp = "k19", .oneShot = "a19"},
-        {.item = 4, .panel = 4, .iconFrames = {{"ph4", 2}}, .usedUp = "k20", .oneShot = "a20"},
+        {.item = kHeart, .panel = 1, .iconFrames = {{"ph1", 2}}, .usedUp = "k17", .oneShot = "a17"},
+        {.item = kEgg, .panel = 2, .iconFrames = {{"ph2", 2}}, .usedUp = "k18", .oneShot = "a18"},
+        {.item = kStar, .panel = 3, .iconFrames = {{"ph3", 2}}, .usedUp = "k19", .oneShot = "a19"},
+        {.item = kBell, .panel = 4, .iconFrames = {{"ph4", 2}}, .usedUp = "k20", .oneShot = "a20"},
         {.item = kSweetTin, .panel = 6, .iconFrames = {{"ph6", 2}}, .usedUp = "n16", .oneShot = "a16"},
         {.item = kArrowNote, .panel = 8, .iconFrames = {{"ph8", 2}}},
         {.item = kTicket, .panel = 9, .gate = "ggvarr"},
@@ -183,23 +191,23 @@ const StripRoomRules kRules{
         {"bxdzfDv_231", cutBox()},
         {"hbxfcgb_251", jarCupboard()},
         {"nhfxgcvb_244", candyflossMachine()},
-        {"dx_233", holder(2, "object10")},
-        {"NVCDFCVB_246", holder(2, "object13")},
-        {"yfxdtgf__248", holder(2, "object5")},
+        {"dx_233", holder(2, "object10")},        // The ticket cabinet.
+        {"NVCDFCVB_246", holder(2, "object13")},  // The casket.
+        {"yfxdtgf__248", holder(2, "object5")},   // The sideboard.
         {"Symbol58_117", socket("hitobj4")},
         {"Symbol56_109", socket("hitobj5")},
         {"Symbol57_113", socket("hitobj6")},
         {"fesfreds_89", openingDoor()},
-        {"ncvgxzdfb_255", {{4, {block(), hide("backbtn"), handOff(HandOff::SaveFirst)}}}},
+        {"ncvgxzdfb_255", exitDoor()},
         // The same things, seen from further away.
-        {"gfbdf_56", twin(6, "object6")},
-        {"bdbh_224", twin(6, "object6")},
-        {"jgubj_72", twin(4, "object7")},
-        {"htrfhr_92", twin(22, "object9")},
-        {"rtyht_70", twin(2, "object10")},
-        {"dfgdsf_97", twin(2, "object13")},
-        {"guj_76", twin(2, "object5")},
-        // In the examine panels.
+        {"gfbdf_56", twin(6, "object6")},    // The box.
+        {"bdbh_224", twin(6, "object6")},    // The box, from the tea table.
+        {"jgubj_72", twin(4, "object7")},    // The jar cupboard.
+        {"htrfhr_92", twin(22, "object9")},  // The candyfloss machine.
+        {"rtyht_70", twin(2, "object10")},   // The ticket cabinet.
+        {"dfgdsf_97", twin(2, "object13")},  // The casket.
+        {"guj_76", twin(2, "object5")},      // The sideboard.
+        // In the examine panels: the four chocolates, the tin, the note, the jar and the candyfloss.
         {"bgb_174", wrapped({{"chocky1", "ph1"}}, "object17")},
         {"fghf_186", wrapped({{"chocky2", "ph2"}}, "object18")},
         {"jgjgf_190", wrapped({{"chocky3", "ph3"}}, "object19")},

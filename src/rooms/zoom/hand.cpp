@@ -36,8 +36,8 @@ void Hand::onTakeFrame() {
   clip_.child("obj", clip_.number()).onPress(listeners_.onPress);
 }
 
-void Hand::setSelected(bool selected) {
-  if (Clip* object = held()) object->glow = selected ? std::optional(kHeldGlow) : std::nullopt;
+void Hand::setGlow(bool glows) {
+  if (Clip* object = held()) object->glow = glows ? std::optional(kHeldGlow) : std::nullopt;
 }
 
 void Hand::lower(double x) { clip_.tween({.x = x, .y = clip_.pose.y + kLowerBy}, kMoveSeconds); }

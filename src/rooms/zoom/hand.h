@@ -24,8 +24,8 @@ class Hand {
 
   // Plays the take animation with the next object of its order.
   void takeNext();
-  void freeobject() { clip_.show(kEmpty); }
-  void setSelected(bool selected);
+  void letGo() { clip_.show(kEmpty); }
+  void setGlow(bool glows);
 
   // Makes room for a close look, at `x`.
   void lower(double x);

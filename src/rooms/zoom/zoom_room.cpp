@@ -24,12 +24,6 @@ ZoomRoom::ZoomRoom(Clip& roomClip, Mainclass& document, const ZoomRoomRules& rul
   clip.onFrame(kRoomFrame, [this] { enter(); });
 }
 
-RoomState ZoomRoom::state() const {
-  RoomState state = Room::state();
-  state.view = scene().look.empty() ? "overview" : scene().look;
-  return state;
-}
-
 void ZoomRoom::enter() {
   clip.after(0, [this] { startGame(); });
   backButton().visible = false;
@@ -68,14 +62,25 @@ void ZoomRoom::take(Clip& pickup) {
   hand(number).takeNext();
 }
 
-void ZoomRoom::select(int number) {
+void ZoomRoom::selectfun(int number) {
+  fillnull();
   num_ = number;
-  for (const int each : {1, 2}) hand(each).setSelected(each == number);
+  hand(number).setGlow(true);
+  onSelect();
 }
 
-void ZoomRoom::selectfun(int number) {
-  select(number);
-  onSelect();
+void ZoomRoom::stobjfixed() {
+  fillnull();
+  num_ = 0;
+}
+
+void ZoomRoom::fillnull() {
+  for (const int number : {1, 2}) hand(number).setGlow(false);
+}
+
+void ZoomRoom::freeobject(int number) {
+  fillnull();
+  hand(number).letGo();
 }
 
 void ZoomRoom::hitfunction(Clip& target) {
@@ -85,7 +90,7 @@ void ZoomRoom::hitfunction(Clip& target) {
         held && rule.hand == num_ && rule.held == held->frame() && rule.target == target.number();
     if (!fits || !holds(rule.when)) continue;
     run(rule.steps, {*this, clip});
-    hand(rule.hand).freeobject();
+    freeobject(rule.hand);
     break;
   }
   stobjfixed();

@@ -13,12 +13,11 @@ class ZoomRoom : public Room {
   // `rules` must outlive the room.
   ZoomRoom(Clip& roomClip, Mainclass& document, const ZoomRoomRules& rules);
 
-  // Its view is "overview", or the hotspot of the close look from the zoom-in until the zoom-out has ended.
-  RoomState state() const override;
   bool taken(const Clip& pickup) const override;
   void hitfunction(Clip& target) override;
   // A lock empties the hand of this number.
-  void freefun(int removal) override { hand(removal).freeobject(); }
+  void freefun(int removal) override { freeobject(removal); }
+  // A lock asks for a zoom-out, which takes no taps while it runs.
   void pbackfunction1() override;
 
   // Takes no more input, and sends the hands away.
@@ -37,9 +36,9 @@ class ZoomRoom : public Room {
   void startGame();
 
   // --- The camera ---
-  void phitfun(const Clip& hotspot);
-  void pbackfun();
-  void pfun1();
+  void phitfun(const Clip& hotspot);  // Zooms in.
+  void pbackfun();                    // Zooms out.
+  void pfun1();                       // The zoom-out has ended.
   void showHotspots(bool visible);
   void block(bool blocked) { clip.child("stop_mc").visible = blocked; }
   Clip& scene() const { return clip.child("baseImage"); }
@@ -47,8 +46,9 @@ class ZoomRoom : public Room {
 
   // --- The selection ---
   void selectfun(int number);
-  void stobjfixed() { select(0); }
-  void select(int number);
+  void stobjfixed();            // Drops the selection.
+  void fillnull();              // Takes the glow off both hands.
+  void freeobject(int number);  // Empties a hand.
 
   const ZoomRoomRules& rules_;
   std::array<std::optional<Hand>, 2> hands_;
