@@ -22,7 +22,7 @@ void startRoom(Mainclass& shell) {
 void startFunc(Mainclass& shell) {
   shell.ophide().visible = false;
   shell.document.child("stopPanel").visible = shell.exitDialog.isUp();
-  if (shell.lev < kFirstModule) startRoom(shell);
+  shell.lev < kFirstModule ? startRoom(shell) : fetchModule(shell);
 }
 
 void closeOptionsPanel(Mainclass& shell) {

@@ -11,6 +11,9 @@ void setUpGamePage(Mainclass& shell);
 void setUpLevelCompletePage(Mainclass& shell);
 void setUpGameEndPage(Mainclass& shell);
 
+// Starts the download of level `lev`, which then runs on the game page if it arrives intact.
+void fetchModule(Mainclass& shell);
+
 // Holds the start-up page until the game has loaded, then lets the document play on.
 void startUpWait(Clip& preloader, const Assets& assets);
 void moreGamesPanel(Clip& panel, Mainclass& shell);

@@ -32,9 +32,10 @@ void overrideList(const std::string& key, const Json& value, std::span<std::stri
 void Settings::override(std::string_view json) {
   const Json file = Json::parse(json, nullptr, false);
   if (!file.is_object()) throw std::runtime_error("it is not a JSON object");
-  const std::map<std::string, std::string*> texts{{"bannerID", &bannerID},   {"fullID", &fullID},
-                                                  {"videoID", &videoID},     {"storePage", &storePage},
-                                                  {"makerPage", &makerPage}, {"socialPage", &socialPage}};
+  const std::map<std::string, std::string*> texts{{"bannerID", &bannerID},    {"fullID", &fullID},
+                                                  {"videoID", &videoID},      {"storePage", &storePage},
+                                                  {"makerPage", &makerPage},  {"socialPage", &socialPage},
+                                                  {"moduleBase", &moduleBase}};
   for (const auto& entry : file.items()) {
     const std::string& key = entry.key();
     if (texts.contains(key)) {
@@ -43,6 +44,8 @@ void Settings::override(std::string_view json) {
       overrideList(key, entry.value(), walkthroughs.values);
     } else if (key == "moreGames") {
       overrideList(key, entry.value(), moreGames);
+    } else if (key == "moduleDigests") {
+      overrideList(key, entry.value(), moduleDigests.values, kFirstModule);
     } else {
       throw std::runtime_error("there is no setting " + Json(key).dump());
     }

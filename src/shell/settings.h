@@ -20,6 +20,9 @@ struct Settings {
   PerLevel<std::string> walkthroughs;
   std::array<std::string, 17> moreGames;
 
+  std::string moduleBase;               // The address under which the level modules lie.
+  PerLevel<std::string> moduleDigests;  // The SHA-256 of each module's package.
+
   // Takes over what a JSON object says. Throws std::runtime_error for anything it does not understand.
   void override(std::string_view json);
 };

@@ -1,0 +1,72 @@
+// The six modules as the build has baked them, through the default address and digests.
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "support/solutions.h"
+
+namespace toffle {
+namespace {
+
+TEST(Modules, AllSixArePlayedToTheGameEndPage) {
+  Player player;
+  for (int level = kFirstModule; level <= kLevelCount; ++level) {
+    SCOPED_TRACE(level);
+    if (level > kFirstModule) player.press("nextbtnn");
+    player.startLevel(level);
+    player.wait(20000);
+    solveModule(player);
+  }
+  int score = 0;
+  int seconds = 0;
+  for (int level = kFirstModule; level <= kLevelCount; ++level) {
+    const int time = player.saved().at(numbered("timeCount", level));
+    EXPECT_NEAR(player.saved().at(numbered("gameScore", level)), 5e6 / time, 1);
+    score += player.saved().at(numbered("gameScore", level)).get<int>();
+    seconds += time;
+  }
+  EXPECT_EQ(player.saved()["selectCnt"], 14);
+  EXPECT_EQ(seconds, 155);  // Twenty for each level, and half a second for each press.
+  EXPECT_EQ(player.clip("totaltime_mc").text, "02:35");
+  EXPECT_EQ(player.clip("totalscore_mc").text, std::to_string(score));
+  EXPECT_THAT(player.platform.reports, testing::IsEmpty());
+}
+
+TEST(Modules, AForbiddenMoveOrAShortCutWinsNothing) {
+  const struct {
+    int level;
+    const char* prefix;
+    std::vector<int> presses;
+  } cases[] = {
+      {9, "pad", {1, 7, 4, 1}},              // Too far to hop, and nobody there.
+      {10, "beaker", {2, 3, 1, 1}},          // Nothing to pour, and put back.
+      {11, "plate", {1, 3, 1, 3, 1, 3, 1}},  // The larger onto the smaller, so the smallest goes home again.
+      {12,
+       "mirror",
+       {1, 7, 8, 5, 1, 7, 8, 5}}  // The beam reaches the sun past one star only, and is turned back.
+  };
+  for (const auto& [level, prefix, presses] : cases) {
+    SCOPED_TRACE(level);
+    Player player;
+    player.startLevel(level);
+    for (const int piece : presses) player.press(numbered(prefix, piece));
+    EXPECT_TRUE(player.shown("options"));
+    solveModule(player);
+  }
+}
+
+TEST(Modules, BearARestlessPlayer) {
+  std::mt19937 random(7);
+  for (int level = kFirstModule; level <= kLevelCount; ++level) {
+    Player player;
+    player.startLevel(level);
+    for (int tap = 0; tap < 400 && player.game.page() == Page::Game; ++tap) {
+      player.touch({110.0 + random() % 1000, 110.0 + random() % 500});
+      player.wait(random() % 120);
+    }
+    EXPECT_THAT(player.platform.reports, testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace toffle
