@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/system/file_storage.h"
+#include "platform/system/files.h"
 #include "support/solutions.h"
 
 namespace toffle::bakery {
