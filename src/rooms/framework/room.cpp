@@ -40,7 +40,7 @@ void Room::startLevel() {
   shell.startClock(level_);
 }
 
-void Room::restore(const std::vector<Restore>& rules) {
+void Room::restore(const std::vector<Restore>& rules) const {
   const std::string view = clip.label();
   for (const Restore& rule : rules) {
     const std::vector<std::string_view> views = wordsOf(rule.onlyIn);

@@ -75,7 +75,7 @@ class Room : public BuiltInRoom, public PuzzleHost {
 
   void startLevel();
   // Applies the rules in order, so the last one that holds decides.
-  void restore(const std::vector<Restore>& rules);
+  void restore(const std::vector<Restore>& rules) const;
 
  private:
   void tweeningFunc();

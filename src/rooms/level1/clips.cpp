@@ -49,11 +49,11 @@ Script gumballMachine() {
           {6, {trigger("button2", {set("gemm4"), show(7)})}},
           {7, {nextAfter()}},
           {8, {offer("object22")}},
-          {9, {useTarget("hitgg")}},
+          {9, {clear("n22"), useTarget("hitgg")}},
           {10, {trigger("button3", {set("gemm6"), show(11)})}},
           {11, {nextAfter()}},
           {12, {offer("object19")}},
-          {13, {useTarget("hitg")}},
+          {13, {clear("n19"), useTarget("hitg")}},
           {14, {trigger("button4", {set("gemm8"), show(15), later(600, {useUp(kCoins)})})}},
           {15, {nextAfter()}},
           {16, {offer("object21")}}};
@@ -99,15 +99,24 @@ Step shutCabinet() {
 }
 
 Script cabinet() {
-  return {
-      {1, {when("puz2", {trigger("openpuzdr", {clear("puz2"), set("puz1"), show(2)})})}},
-      {2,
-       {hide("hits6"), offer("object5"), offer("object6"), offer("object7"),
-        when(kJarsTaken, {trigger("closebrw", {set("puz2"), set("puz2v"), clear("puz1"), shutCabinet()})})}}};
+  return {{1, {when("puz2", {trigger("openpuzdr", {clear("puz2"), set("puz1"), show(2)})})}},
+          {2,
+           {set("norm"), hide("hits6"), offer("object5"), offer("object6"), offer("object7"),
+            when(kJarsTaken, {trigger("closebrw", {clear("norm"), set("puz2"), set("puz2v"), clear("puz1"),
+                                                   shutCabinet()})})}}};
 }
 
 Script cabinetBesideMoulds() {
   return {{2, {when(kJarsTaken, {trigger("closebrw", {set("puz2"), shutCabinet()})})}}};
+}
+
+Script door() {
+  const Step swing = [](const Cue& cue) {
+    Clip& leaf = cue.clip.child("swing");
+    leaf.play(leaf.frame());
+  };
+  return {{1, useTargets("dr", 4)},
+          {6, {swing, hide("back_btn"), later(300, {handOff(HandOff::SaveFirst)})}}};
 }
 
 }  // namespace
@@ -124,6 +133,7 @@ const std::vector<ClipClass>& clipClasses() {
       {"gvuhioxct7uo_1034", mould(4)},
       {"guidtocopy4_1137", cabinet()},
       {"guidtocopy10_1175", cabinetBesideMoulds()},
+      {"guidtocopy3_1051", door()},
       // The moulds, seen beside the cabinet.
       {"xcvxcvxcvxcv_1133", {{1, {trigger("gemhit", {view("s24")})}}}},
       // The selection box.
@@ -132,9 +142,6 @@ const std::vector<ClipClass>& clipClasses() {
       {"fyuisxt7yifyi_862", {{1, {when("s1 s2 s3 s4", useTargets("hl", 4, "hol"))}}}},
       // The lollipop stand's cupboard.
       {"FTUYSXRTYcopy6_1044", {{5, ringAndStick(4)}}},
-      // The door.
-      {"guidtocopy3_1051",
-       {{1, useTargets("dr", 4)}, {6, {hide("back_btn"), later(300, {handOff(HandOff::SaveFirst)})}}}},
       // The cupboards under the candyfloss stand, the rack, the hoopla game and the bandstand; the toy
       // drawer.
       {"FYUISTUIFYIcopy4_1041", {{2, ringAndStick(1)}}},
@@ -172,15 +179,16 @@ const std::map<std::string, Steps>& viewSteps() {
       {"s21", {trigger("object1", {view("s19")})}},
       {"s23", useTargets("ty", 3)},
       // Each mould waits until the tray is back from the one before.
-      {"s24", {when("!gm1", {useTarget("gem1")}), when("gm6 !gm2", {useTarget("gem2")})}},
-      {"s25", {when("gm8 !gm3", {useTarget("gem3")}), when("gm10 !gm4", {useTarget("gem4")})}},
+      {"s24", {when("!gm1", {useTarget("gem1")}), when("gm6 !pap1", {useTarget("gem2")})}},
+      {"s25", {when("gm8 !pap2", {useTarget("gem3")}), when("gm10 !pap3", {useTarget("gem4")})}},
   };
   return kViews;
 }
 
 const std::map<int, Steps>& pickupSteps() {
   // Shut straight after the last jar, the cabinet stays shut only until the view is left.
-  static const Steps kAfterJar{when(kJarsTaken, {set("b1"), trigger("berow.closebrw", {shutCabinet()})})};
+  static const Steps kAfterJar{
+      when(kJarsTaken, {set("b1"), clear("norm"), trigger("berow.closebrw", {shutCabinet()})})};
   static const std::map<int, Steps> kPickups{
       {kChinaJar, kAfterJar},
       {kCoinJar, kAfterJar},

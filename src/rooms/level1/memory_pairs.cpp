@@ -7,8 +7,10 @@ constexpr std::array<int, MemoryPairs::kCards> kPairOf{1, 2, 3, 4, 3, 4, 1, 2};
 // A card turns by narrowing from this horizontal scale, and widening to it again.
 constexpr double kFullWidth = 10;
 constexpr double kTurnSeconds = 0.5;
-// A miss waits for its second card to turn, and then shows both faces for half a second.
-constexpr Millis kMissShownUntil = 1000;
+constexpr double kWidenSeconds = 1;
+constexpr Millis kMissShownUntil = 500;
+// The second card of a miss hurries through both halves of its turn, so that it can be read before it closes.
+constexpr double kHurriedSeconds = 0.1;
 constexpr const char* kBack = "ideal";
 constexpr const char* kFace = "dispItem";
 
@@ -33,10 +35,12 @@ void MemoryPairs::opfun(int place) {
 void MemoryPairs::rotateSquare(int place) {
   if (stateOf(place) != Card::Down) return;
   stateOf(place) = Card::Turned;
-  card(place).tween({.scaleX = 1}, kTurnSeconds, [this, place] { showItem(place); });
-
   const int first = std::exchange(objectId_, objectId_ == 0 ? place : 0);
-  if (first == 0 || kPairOf.at(first - 1) == kPairOf.at(place - 1)) return;
+  if (first == 0 || kPairOf.at(first - 1) == kPairOf.at(place - 1)) {
+    return turn(place, kTurnSeconds, kWidenSeconds);
+  }
+
+  turn(place, kHurriedSeconds, kHurriedSeconds);
   for (const int missed : {first, place}) {
     stateOf(missed) = Card::Missed;
     room_.flags.set(numbered("pu", missed), false);
@@ -46,9 +50,14 @@ void MemoryPairs::rotateSquare(int place) {
   }
 }
 
-void MemoryPairs::showItem(int place) {
+void MemoryPairs::turn(int place, double narrowSeconds, double widenSeconds) {
+  card(place).tween({.scaleX = 1}, narrowSeconds,
+                    [this, place, widenSeconds] { showItem(place, widenSeconds); });
+}
+
+void MemoryPairs::showItem(int place, double widenSeconds) {
   card(place).show(kFace);
-  card(place).tween({.scaleX = kFullWidth}, 1);
+  card(place).tween({.scaleX = kFullWidth}, widenSeconds);
   if (stateOf(place) == Card::Missed) return;
   room_.set(numbered("pu", place));
   room_.clip.after(1000, [this] { finalfunc(); });

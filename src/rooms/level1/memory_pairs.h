@@ -24,7 +24,8 @@ class MemoryPairs {
   Card& stateOf(int place) { return states_.at(place - 1); }
   void opfun(int place);
   void rotateSquare(int place);
-  void showItem(int place);
+  void turn(int place, double narrowSeconds, double widenSeconds);
+  void showItem(int place, double widenSeconds);
   void closeObj(int place);
   void finalfunc();
 

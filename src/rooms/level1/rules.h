@@ -17,11 +17,11 @@ inline constexpr const char* kFlags =
     "stk1-5 hol1-5 l1-4 toy1-4 "  // A post, hole, lollipop cup, toy place is filled; last, all are.
     "gemm1-8 "                    // Coin in, crank turned, four times over.
     "g1-5 "                       // A tube is filled; all four are.
-    "gm1-4 "                      // A mould is filled.
+    "gm1-4 pap1-3 "               // A mould is filled; the second, third, fourth takes no more.
     "gm5-12 "                     // Tray put to a mould, tray taken back, four times over.
     "pu1-8 "                      // The player has turned a card up.
     "puz1 puz2 puz2v "            // The cabinet is open; closed again; closed in its own close-up.
-    "b1 "                         // Its three jars are taken.
+    "norm b1 "                    // It has been seen open; its three jars are taken.
     "drr1-4";                     // A lock of the door is filled.
 
 // What a press on an armed use target does while its item is selected.
@@ -33,6 +33,7 @@ struct Use {
   int frame = 0;        // For the target to show,
   int parentFrame = 0;  // or for the clip that it is part of.
   bool staysArmed = false;
+  bool staysSelected = false;
   Steps then;  // They run on the room, so their delays outlast the view.
 };
 

@@ -157,7 +157,7 @@ void Shop::hitfunction(Clip& target) {
   strip_->clearGlows();
   const Use& use = useOf(target.name());
   if (!selected(use.item) || !holds(use.when)) return;
-  objvarfunc();
+  if (!use.staysSelected) objvarfunc();
   if (!use.staysArmed) target.off(Input::Press);
   if (!use.sets.empty()) set(use.sets);
   if (use.frame != 0) target.show(use.frame);

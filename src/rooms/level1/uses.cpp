@@ -90,12 +90,9 @@ void addPlaces(std::vector<Use>& uses, const Places& places) {
 void addMould(std::vector<Use>& uses, int k) {
   const std::string mould = numbered("gem", k);
   const std::string turnedOut = numbered("gm", 3 + 2 * k);
-  uses.push_back(
-      {.target = mould,
-       .item = kJug,
-       .sets = numbered("gm", k),
-       .frame = 2,
-       .then = {lend(kJug), after(300, {when("!" + turnedOut, {show(mould, 3)}), takeBack(kJug)})}});
+  Steps pour{lend(kJug), after(300, {when("!" + turnedOut, {show(mould, 3)}), takeBack(kJug)})};
+  if (k > 1) pour.push_back(set(numbered("pap", k - 1)));
+  uses.push_back({.target = mould, .item = kJug, .sets = numbered("gm", k), .frame = 2, .then = pour});
   uses.push_back({.target = numbered("choco", k),
                   .item = kTray,
                   .sets = turnedOut,
@@ -106,10 +103,10 @@ void addMould(std::vector<Use>& uses, int k) {
 std::vector<Use> allUses() {
   // clang-format off
   std::vector<Use> uses{
-      {.target = "cc_mc", .item = kCone, .sets = "h23", .frame = 2, .then = {lend(kCone)}},
+      {.target = "cc_mc", .item = kCone, .sets = "h23", .frame = 2, .staysSelected = true, .then = {lend(kCone)}},
       {.target = "stand_mc", .item = kCone, .when = "h21", .sets = "h22", .frame = 2, .staysArmed = true,
        .then = {useUp(kCone), after(300, {view("s3")})}},
-      {.target = "box", .item = kKey, .frame = 2,
+      {.target = "box", .item = kKey, .frame = 2, .staysSelected = true,
        .then = {lend(kKey), after(400, {set("puzz2"), show("box", 3), useUp(kKey)})}},
       // The gumball machine keeps the player until its last gumball is taken.
       {.target = "jargum", .item = kCoins, .sets = "gemm1", .frame = 2, .then = {hide("back_btn")}},

@@ -157,6 +157,7 @@ TEST_F(Level1, TheOpenDoorEndsTheLevelWhateverElseIsDue) {
   EXPECT_EQ(frame("finaldr"), 6);
   EXPECT_FALSE(player.reachable("back_btn"));
   player.wait(799);
+  EXPECT_EQ(frame("finaldr.swing"), player.clip("finaldr.swing").frameCount());
   EXPECT_EQ(player.game.page(), Page::Game);
   player.wait(1);
   EXPECT_EQ(player.game.page(), Page::LevelComplete);
@@ -230,10 +231,13 @@ TEST_F(Level1, AMissShowsBothFacesAndATurningCardIgnoresPresses) {
   const Point first = player.target("p1").point;
   player.touch(first);
   player.touch(first);
+  player.wait(100);
   player.press("p2");
-  player.wait(950);
+  const Clip& second = *player.target("p2").clip;
+  player.wait(490);
   EXPECT_THAT((std::array{cardFrame(1), cardFrame(2)}), ElementsAre(2, 2));
-  player.wait(700);
+  EXPECT_EQ(second.pose.scaleX, 10);
+  player.wait(150);
   EXPECT_THAT((std::array{cardFrame(1), cardFrame(2)}), ElementsAre(1, 1));
 }
 
