@@ -1,6 +1,7 @@
 // Toffee Pantry: a pressed tin hops to the other pan, and the door opens when the balance stands level.
 
-var TOFFEES = [9, 7, 5, 8, 3, 4];
+// In the order of PLACES. The tins that belong together stand apart, so that nobody wins by tapping along the pile.
+var TOFFEES = [9, 7, 3, 8, 4, 5];
 var ARM = 185;       // From the pivot to a pan's hook.
 var PAN_DEPTH = 286;  // From the hook to where tins stand.
 var PLACES = [[0, 0], [-82, 0], [82, 0], [0, -76], [-82, -76], [82, -76]];

@@ -8,7 +8,8 @@ namespace toffle::script {
 namespace {
 
 // The allowance grows back with the stage's clock, so a chain of delays of no length runs out of it.
-constexpr double kWorkPerMillisecond = 2e3;
+constexpr double kWorkPerMillisecond = 8e3;
+constexpr double kWorkPerClip = 200;
 constexpr double kLargestNumber = 1e5;
 constexpr double kLongestSeconds = 3600;
 
@@ -74,14 +75,10 @@ Value set(Clip& clip, const Arguments& arguments) {
   return {};
 }
 
-Value show(Clip& clip, const Arguments& arguments) {
-  clip.show(frameOf(clip, arguments));
-  return {};
-}
-
-Value play(Clip& clip, const Arguments& arguments) {
-  clip.play(frameOf(clip, arguments));
-  return {};
+double clipsIn(const Clip& clip) {
+  double count = 0;
+  for (const auto& child : clip.children()) count += 1 + clipsIn(*child);
+  return count;
 }
 
 }  // namespace
@@ -90,8 +87,8 @@ ClipScript::ClipScript(Clip& root, std::function<void(const std::string&)> stopp
     : root_(root), engine_(std::move(stopped)), grantedUpTo_(root.stage().now()) {
   offerOnClips("get", get);
   offerOnClips("set", set);
-  offerOnClips("show", show);
-  offerOnClips("play", play);
+  offerFrameChange("show", &Clip::show);
+  offerFrameChange("play", &Clip::play);
   offerOnClips("tween", [this](Clip& clip, const Arguments& given) { return tween(clip, given); });
   offerOnClips("after", [this](Clip& clip, const Arguments& given) { return after(clip, given); });
   offerOnClips("onPress", [this](Clip& clip, const Arguments& given) { return onPress(clip, given); });
@@ -115,6 +112,15 @@ void ClipScript::offerOnClips(std::string name, ClipFunction function) {
   offer("stage", std::move(name), [this, function = std::move(function)](const Arguments& arguments) {
     const auto& path = arguments.get<std::string>(0);
     return function(path.empty() ? root_ : root_.child(path), arguments);
+  });
+}
+
+// A change of frame may build every clip inside anew.
+void ClipScript::offerFrameChange(std::string name, void (Clip::*change)(int)) {
+  offerOnClips(std::move(name), [this, change](Clip& clip, const Arguments& arguments) {
+    (clip.*change)(frameOf(clip, arguments));
+    engine_.charge(clipsIn(clip) * kWorkPerClip);
+    return Value{};
   });
 }
 

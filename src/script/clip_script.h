@@ -20,6 +20,7 @@ class ClipScript {
 
   // Offers a function whose first argument is a clip's path.
   void offerOnClips(std::string name, ClipFunction function);
+  void offerFrameChange(std::string name, void (Clip::*change)(int));
   Action actionOf(const Callback& callback);
 
   Value tween(Clip& clip, const Arguments& arguments);

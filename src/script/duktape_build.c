@@ -2,13 +2,17 @@
 #define DUK_COMPILING_DUKTAPE
 #include "duk_config.h"
 
-/* In engine.cpp. True once the script has to stop. */
-int toffle_script_spend(void* engine, long work);
+/* In engine.cpp. The compiler counts Duktape's own steps, but not those that the C library takes for it. */
+size_t toffle_script_bytes(size_t count);
 
-/* The first hook counts instructions. The second counts calls, and the steps of a regular expression. */
-#define DUK_USE_INTERRUPT_COUNTER
-#define DUK_USE_EXEC_TIMEOUT_CHECK(engine) toffle_script_spend((engine), thr->interrupt_init)
-#define DUK_USE_NATIVE_STACK_CHECK() toffle_script_spend(thr->heap->heap_udata, 8)
+#undef DUK_MEMCMP
+#undef DUK_MEMCPY
+#undef DUK_MEMMOVE
+#undef DUK_MEMSET
+#define DUK_MEMCMP(left, right, count) memcmp((left), (right), toffle_script_bytes(count))
+#define DUK_MEMCPY(to, from, count) memcpy((to), (from), toffle_script_bytes(count))
+#define DUK_MEMMOVE(to, from, count) memmove((to), (from), toffle_script_bytes(count))
+#define DUK_MEMSET(to, value, count) memset((to), (value), toffle_script_bytes(count))
 
 #undef DUK_USE_NATIVE_CALL_RECLIMIT
 #undef DUK_USE_COMPILER_RECLIMIT

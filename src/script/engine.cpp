@@ -1,16 +1,16 @@
 // Duktape raises its errors by longjmp and knows nothing of exceptions. So whatever may raise one stands in
 // `Hooks`, with no object that has a destructor, and whatever may throw stands behind `invoke`.
+//
+// Counting a script's instructions would not bound its work, for one of them can search a long text or sort
+// an array. So Duktape is compiled to report every branch that it takes. When the allowance runs out we jump
+// straight out of it, past any `catch` of the script's, and never enter that heap again.
 #include "script/engine.h"
 
 #include <duktape.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdlib>
-
-extern "C" int toffle_script_spend(void* engine, long work) {
-  return static_cast<toffle::script::Engine*>(engine)->spend(static_cast<double>(work)) ? 0 : 1;
-}
+#include <cstring>
 
 namespace toffle::script {
 namespace {
@@ -19,13 +19,11 @@ constexpr size_t kMostBytes = size_t{8} << 20;
 constexpr size_t kMostCallbacks = 512;
 constexpr int kMostArguments = 12;
 constexpr size_t kLongestText = 200;
-// Duktape reports its instructions only in large batches, and never the last batch of a call.
-constexpr double kEntryCost = 16e3;
+constexpr double kBlockCost = 64;
+constexpr double kByteCost = 0.125;
 
-// Stands before every block of the script's memory.
-struct alignas(std::max_align_t) BlockHeader {
-  size_t size;
-};
+// The engine whose script is running. Null while one of its natives is.
+thread_local Engine* metered = nullptr;
 
 std::string oneLine(std::string text) {
   text.resize(std::min(text.size(), kLongestText));
@@ -57,6 +55,12 @@ int Arguments::integer(size_t index, int lowest, int highest) const {
 }
 
 struct Engine::Hooks {
+  static void spend(double work) {
+    if (!metered) return;
+    metered->allowance_ -= work;
+    if (metered->allowance_ < 0) std::longjmp(metered->wayOut_, 1);
+  }
+
   static Engine& engineOf(duk_context* context) {
     duk_memory_functions memory;
     duk_get_memory_functions(context, &memory);
@@ -65,29 +69,26 @@ struct Engine::Hooks {
 
   static void* allocate(void* self, size_t size) { return reallocate(self, nullptr, size); }
 
-  // Memory costs work too, which is what ends a built-in function's walk over an array of four billion holes.
   static void* reallocate(void* self, void* block, size_t size) {
     auto& engine = *static_cast<Engine*>(self);
-    BlockHeader* header = block ? static_cast<BlockHeader*>(block) - 1 : nullptr;
-    const size_t others = engine.bytesHeld_ - (header ? header->size : 0);
-    if (size > kMostBytes - others) {
-      // Duktape answers a refusal by collecting all its garbage.
-      engine.spend(static_cast<double>(kMostBytes) / 64);
-      return nullptr;
+    const size_t oldSize = block ? engine.blocks_.at(block) : 0;
+    if (size > kMostBytes - (engine.bytesHeld_ - oldSize)) return nullptr;
+    spend(kBlockCost + static_cast<double>(size) * kByteCost);
+    void* fresh = size > 0 ? std::malloc(size) : nullptr;
+    if (fresh) {
+      if (block) std::memcpy(fresh, block, std::min(size, oldSize));
+      engine.blocks_[fresh] = size;
+      engine.bytesHeld_ += size;
     }
-    if (!engine.spend(16 + static_cast<double>(size) / 16)) return nullptr;
-    header = static_cast<BlockHeader*>(std::realloc(header, sizeof(BlockHeader) + size));
-    if (!header) return nullptr;
-    header->size = size;
-    engine.bytesHeld_ = others + size;
-    return header + 1;
+    if (fresh || size == 0) release(self, block);
+    return fresh;
   }
 
   static void release(void* self, void* block) {
     if (!block) return;
-    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
-    static_cast<Engine*>(self)->bytesHeld_ -= header->size;
-    std::free(header);
+    auto& engine = *static_cast<Engine*>(self);
+    engine.bytesHeld_ -= engine.blocks_.extract(block).mapped();
+    std::free(block);
   }
 
   static int callNative(duk_context* context) {
@@ -99,7 +100,11 @@ struct Engine::Hooks {
       duk_put_prop_index(context, -2, slot);
       duk_pop(context);
     }
-    if (!engine.invoke(engine.offers_[duk_get_current_magic(context)], slot)) return DUK_RET_ERROR;
+    const Offer& offer = engine.offers_[duk_get_current_magic(context)];
+    spend(offer.cost);
+    metered = nullptr;
+    if (!engine.invoke(offer, slot)) std::longjmp(engine.wayOut_, 1);
+    metered = &engine;
 
     if (const auto* flag = std::get_if<bool>(&engine.result_)) {
       duk_push_boolean(context, *flag ? 1 : 0);
@@ -155,7 +160,9 @@ Engine::Engine(std::function<void(const std::string&)> stopped)
   if (!context_) throw std::bad_alloc();
 }
 
-Engine::~Engine() { duk_destroy_heap(context_); }
+Engine::~Engine() {
+  for (const auto& [block, size] : blocks_) std::free(block);
+}
 
 void Engine::offer(std::string object, std::string name, Native native, double cost) {
   offers_.push_back({std::move(object), std::move(name), std::move(native), cost});
@@ -167,22 +174,26 @@ void Engine::call(const Callback& callback) { enter(Hooks::callSlot, callback.ge
 
 void Engine::grant(double work) { allowance_ = std::min(allowance_ + work, kFullAllowance); }
 
-bool Engine::spend(double work) noexcept {
-  allowance_ -= work;
-  return allowance_ >= 0 && fault_.empty();
+void Engine::enter(Body body, const void* argument) {
+  if (!fault_.empty()) return;
+  const char* thrown = runMetered(body, argument);
+  metered = nullptr;
+  if (thrown) {
+    fault_ = std::string("it threw ") + thrown;
+  } else if (fault_.empty() && allowance_ < 0) {
+    fault_ = "it asked for too much work or memory";
+  }
+  if (!fault_.empty()) stopped_(oneLine(fault_));
 }
 
-void Engine::enter(int (*body)(duk_hthread*, void*), const void* argument) {
-  if (!fault_.empty()) return;
-  if (spend(kEntryCost)) {
-    if (duk_safe_call(context_, body, const_cast<void*>(argument), 0, 1) != DUK_EXEC_SUCCESS) {
-      const char* error = duk_safe_to_string(context_, -1);
-      if (spend(0)) fault_ = std::string("it threw ") + error;
-    }
-    duk_pop(context_);
-  }
-  if (fault_.empty() && allowance_ < 0) fault_ = "it asked for too much work or memory";
-  if (!fault_.empty()) stopped_(oneLine(fault_));
+// Gives what the script has thrown, if anything.
+const char* Engine::runMetered(Body body, const void* argument) {
+  if (setjmp(wayOut_) != 0) return nullptr;
+  metered = this;
+  if (duk_safe_call(context_, body, const_cast<void*>(argument), 0, 1) != DUK_EXEC_SUCCESS)
+    return duk_safe_to_string(context_, -1);
+  duk_pop(context_);
+  return nullptr;
 }
 
 int Engine::freeSlot() const noexcept {
@@ -191,7 +202,6 @@ int Engine::freeSlot() const noexcept {
 }
 
 bool Engine::invoke(const Offer& offer, int slot) noexcept {
-  if (!spend(offer.cost)) return false;
   try {
     Arguments arguments;
     const int count = duk_get_top(context_);
@@ -210,3 +220,13 @@ bool Engine::invoke(const Offer& offer, int slot) noexcept {
 }
 
 }  // namespace toffle::script
+
+// The compiler chooses this name.
+extern "C" void __sanitizer_cov_trace_pc() {  // NOLINT(bugprone-reserved-identifier)
+  toffle::script::Engine::Hooks::spend(1);
+}
+
+extern "C" size_t toffle_script_bytes(size_t count) {
+  toffle::script::Engine::Hooks::spend(static_cast<double>(count) * toffle::script::kByteCost);
+  return count;
+}

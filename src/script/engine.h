@@ -2,10 +2,12 @@
 // its memory and an allowance of work, and its first fault stops it for good.
 #pragma once
 
+#include <csetjmp>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -44,10 +46,9 @@ class Engine {
   // May throw, which stops the script. Must not run the script.
   using Native = std::function<Value(const Arguments&)>;
 
-  // Work is counted in units of about one instruction, never in time, so a script fares the same on any
-  // machine.
-  static constexpr double kFullAllowance = 8e6;
-  static constexpr double kUsualCost = 1e3;
+  // Work is counted in steps of the interpreter, never in time, so a slow machine stops no script.
+  static constexpr double kFullAllowance = 32e6;
+  static constexpr double kUsualCost = 4e3;
 
   // `stopped` hears why the script was stopped, once, in one line.
   explicit Engine(std::function<void(const std::string&)> stopped);
@@ -61,8 +62,11 @@ class Engine {
   void call(const Callback& callback);
   // Tops the allowance up.
   void grant(double work);
-  // False once the script has to stop.
-  bool spend(double work) noexcept;
+  // For a native whose work depends on what it is asked to do.
+  void charge(double work) { allowance_ -= work; }
+
+  // What Duktape calls.
+  struct Hooks;
 
  private:
   struct Offer {
@@ -72,10 +76,10 @@ class Engine {
     double cost;
   };
 
-  // What Duktape calls.
-  struct Hooks;
+  using Body = int (*)(duk_hthread*, void*);
 
-  void enter(int (*body)(duk_hthread*, void*), const void* argument);
+  void enter(Body body, const void* argument);
+  const char* runMetered(Body body, const void* argument);
   int freeSlot() const noexcept;
   bool invoke(const Offer& offer, int slot) noexcept;
 
@@ -85,6 +89,8 @@ class Engine {
   Value result_;
   std::string fault_;
   double allowance_ = kFullAllowance;
+  std::jmp_buf wayOut_{};
+  std::unordered_map<void*, size_t> blocks_;  // All of Duktape's memory, with the sizes.
   size_t bytesHeld_ = 0;
   duk_hthread* context_ = nullptr;
 };

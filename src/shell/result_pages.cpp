@@ -13,6 +13,9 @@ void setUpResultPage(Mainclass& shell) {
   shell.document.child("stopPanel").visible = shell.exitDialog.isUp();
   shell.videoAdFun();
   wireLink(shell.platform, shell.document.child("more_btn"), Input::Click, shell.settings.makerPage);
+}
+
+void wireRateButton(const Mainclass& shell) {
   wireLink(shell.platform, shell.document.child("Rate_mc"), Input::Click, shell.settings.storePage);
 }
 
@@ -31,6 +34,7 @@ void againfunc(Mainclass& shell) {
 void setUpLevelCompletePage(Mainclass& shell) {
   setUpResultPage(shell);
   shell.document.child("levelscore_txt").text = std::to_string(shell.progress.gameScore[shell.lev]);
+  wireRateButton(shell);
   shell.document.child("nextbtnn").onPress([&shell] { shell.show(Page::Levels); });
 }
 
@@ -41,6 +45,7 @@ void setUpGameEndPage(Mainclass& shell) {
   shell.document.child("totalscore_mc").text = std::to_string(overallScore);
   shell.document.child("totaltime_mc").text = twoDigits(overallTime / 60) + ":" + twoDigits(overallTime % 60);
   shell.document.child("Again_btn").onPress([&shell] { againfunc(shell); });
+  shell.document.child("Rate_mc").after(10, [&shell] { wireRateButton(shell); });
   shell.music.followForeground(false);
   openLink(shell.platform, shell.settings.storePage);
 }

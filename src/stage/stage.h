@@ -43,7 +43,7 @@ class Stage {
 
   Clip* clipUnder(std::optional<Point> point) const;
   void hover(std::optional<Point> point);
-  void deliver(Input input, Clip* target);
+  static void deliver(Input input, Clip* target);
   void retire(std::unique_ptr<Clip> clip) { retired_.push_back(std::move(clip)); }
   void forget(const Clip& clip);
 

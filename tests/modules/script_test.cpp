@@ -77,6 +77,11 @@ TEST(Script, IsStoppedAtItsFirstFaultAndThePlayerCanLeave) {
       {"new Uint8Array(1e9);", "alloc"},
       {"[].indexOf.call({length: 2e9}, 1);", kGreedy},
       {"/(a+)+b/.test(Array(45).join('a'));", kGreedy},
+      // Each of these is few instructions, and much work inside the interpreter.
+      {"'a'.repeat(2e6).indexOf('a'.repeat(1e6) + 'b');", kGreedy},
+      {"for (var text = 'a'.repeat(2e6);;) text.indexOf('b');", kGreedy},
+      {"for (var bytes = new Uint8Array(3e6), more = new Uint8Array(3e6);;) bytes.set(more);", kGreedy},
+      {"for (var heir = {}, i = 0; i < 9000; ++i) heir = Object.create(heir); for (;;) heir.x;", kGreedy},
       {"(function again() { after(0, again); })();", kGreedy},
       {"(function again() { clip('box').tween({x: 1}, 0, again); })();", kGreedy},
       {"for (;;) game.incFunc();", kGreedy},

@@ -11,7 +11,9 @@ namespace toffle {
 namespace {
 
 // Long enough to take several writes, and different all through from one save to the next.
-std::string saveNumber(int number) { return std::string(20000 + number % 2 * 9000, static_cast<char>('a' + number % 26)); }
+std::string saveNumber(int number) {
+  return std::string(20000 + number % 2 * 9000, static_cast<char>('a' + number % 26));
+}
 
 TEST(FileStorage, AProcessKilledWhileSavingLeavesTheOldStoreOrTheNew) {
   const TemporaryFolder folder;

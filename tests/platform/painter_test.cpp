@@ -32,7 +32,8 @@ class Painting : public testing::Test {
         <rect x="200" y="150" width=".3" height="30"/>
       </g>
       <g data-name="spot" transform="translate(200 160)"/>
-    </g>)svg"), "top");
+    </g>)svg"),
+                               "top");
 };
 
 TEST_F(Painting, ShowsPoseAlphaMaskAndGlow) {
@@ -79,9 +80,10 @@ TEST_F(Painting, PaintsOnlyWhatChangedYetEndsWithTheSamePicture) {
   Painter fresh;
   paint(fresh);
   const Image& canvas = painter.canvas();
-  EXPECT_TRUE(std::equal(canvas.row(0), canvas.row(canvas.height()), fresh.canvas().row(0), [](Pixel a, Pixel b) {
-    return std::abs(static_cast<int>(a >> 8 & 255) - static_cast<int>(b >> 8 & 255)) <= 2;
-  }));
+  EXPECT_TRUE(
+      std::equal(canvas.row(0), canvas.row(canvas.height()), fresh.canvas().row(0), [](Pixel a, Pixel b) {
+        return std::abs(static_cast<int>(a >> 8 & 255) - static_cast<int>(b >> 8 & 255)) <= 2;
+      }));
 }
 
 }  // namespace

@@ -131,13 +131,18 @@ TEST(ExitDialog, TheBackKeyDuringItsFadeBringsItBack) {
 }
 
 TEST(Links, OpenOnlyWebAndStoreAddresses) {
-  const std::pair<std::string, bool> cases[] = {{"https://example.org/a?b=$(c)", true}, {"market://details?id=x", true},
-      {"", false}, {"file:///etc/passwd", false}, {"javascript://%0aalert(1)", false}, {"--help", false},
-      {"http://example.org/ --new-window", false}};
+  const std::pair<std::string, bool> cases[] = {{"https://example.org/a?b=$(c)", true},
+                                                {"market://details?id=x", true},
+                                                {"", false},
+                                                {"file:///etc/passwd", false},
+                                                {"javascript://%0aalert(1)", false},
+                                                {"--help", false},
+                                                {"http://example.org/ --new-window", false}};
   for (const auto& [address, opens] : cases) {
     Player player = playerWith(nlohmann::json{{"storePage", address}}.dump());
     player.press("Rate_mc");
-    EXPECT_EQ(player.platform.openedLinks, opens ? std::vector{address} : std::vector<std::string>{}) << address;
+    EXPECT_EQ(player.platform.openedLinks, opens ? std::vector{address} : std::vector<std::string>{})
+        << address;
     EXPECT_EQ(player.clip("Rate_mc").pose.alpha == 1, opens) << address;
   }
 }

@@ -28,7 +28,8 @@ class Saving : public testing::Test {
 
 TEST_F(Saving, TheScoreFallsWithTheTime) {
   Progress progress = open();
-  for (const auto& [seconds, score] : {std::pair{0, 0}, {1, 5000000}, {250, 20000}, {7, 714285}, {5000001, 0}}) {
+  for (const auto& [seconds, score] :
+       {std::pair{0, 0}, {1, 5000000}, {250, 20000}, {7, 714285}, {5000001, 0}}) {
     progress.timeCount[2] = seconds;
     progress.computeScore(2);
     EXPECT_EQ(progress.gameScore[2], score) << seconds;
@@ -48,13 +49,15 @@ TEST_F(Saving, TheFirstStoredValueStaysAndComesBack) {
   progress.keepResult(5);
   progress.incFunc(13);
   progress.incFunc(1);
-  EXPECT_EQ(saved(), Json::parse(R"({"selectCnt": 14, "timeCount3": 100, "timeCount5": 9, "gameScore5": 500000})"));
+  EXPECT_EQ(saved(),
+            Json::parse(R"({"selectCnt": 14, "timeCount3": 100, "timeCount5": 9, "gameScore5": 500000})"));
 }
 
 TEST_F(Saving, ABadValueCountsAsNotStored) {
   for (const char* value : {"null", "\"7\"", "true", "[7]", "0", "-7", "2.5", "1e30", "2000000000"}) {
     const Json bad = Json::parse(value);
-    Progress progress = openWith(Json{{"selectCnt", bad}, {"timeCount1", bad}, {"gameScore1", bad}, {"timeCount2", 5}}.dump());
+    Progress progress = openWith(
+        Json{{"selectCnt", bad}, {"timeCount1", bad}, {"gameScore1", bad}, {"timeCount2", 5}}.dump());
     EXPECT_EQ(progress.selectCnt, 13) << value;
     EXPECT_EQ(progress.gameScore[1], 0) << value;
     EXPECT_EQ(progress.timeCount[2], 5) << value;

@@ -15,8 +15,9 @@ TEST(Settings, AFileOverridesOnlyWhatItNames) {
 }
 
 TEST(Settings, WhatIsNotUnderstoodIsRefused) {
-  for (const char* text : {"", "{", "[]", R"({"fullId": "x"})", R"({"fullID": 3})", R"({"walkthroughs": ["x"]})",
-                           R"({"walkthroughs": {"14": "x"}})", R"({"moreGames": {"1": null}})"}) {
+  for (const char* text :
+       {"", "{", "[]", R"({"fullId": "x"})", R"({"fullID": 3})", R"({"walkthroughs": ["x"]})",
+        R"({"walkthroughs": {"14": "x"}})", R"({"moreGames": {"1": null}})"}) {
     EXPECT_THROW(Settings().override(text), std::runtime_error) << text;
   }
 }

@@ -30,7 +30,8 @@ class Pointer : public testing::Test {
       <rect data-name="ribbon" y="90" width="200" height="20"/>
       <rect data-name="shade" data-blocks="" data-hidden="" data-touch="" width="500" height="500"/>
       <g data-name="window" data-mask="300 0 50 50"><rect data-name="strip" x="300" width="200" height="50"/></g>
-    </g>)svg"), "top");
+    </g>)svg"),
+                               "top");
   std::vector<std::string> log;
 };
 

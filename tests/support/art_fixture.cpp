@@ -4,6 +4,11 @@
 #include "platform/system/file_storage.h"
 #include "platform/system/files.h"
 
+// Baking a text loads the fonts, which their library keeps to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libfontconfig";
+}
+
 namespace toffle {
 
 std::shared_ptr<const Pack> bakeArt(const std::string& body) {

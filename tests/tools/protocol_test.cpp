@@ -33,8 +33,9 @@ TEST(Protocol, TellsWhatCanBeReachedAndWhatIsMerelyThere) {
 TEST(Protocol, ABadCommandIsAnsweredAndChangesNothing) {
   Player player;
   const Json before = ask(player, "state");
-  for (const char* command : {"", "dance", "tap", "tap nextlevel", "tap play_btn now", "touch 5", "touch x y",
-                              "wait -1", "wait nan", "shot /no/such/folder/a.png", "shot a.png 0 0", "tap \xff"}) {
+  for (const char* command :
+       {"", "dance", "tap", "tap nextlevel", "tap play_btn now", "touch 5", "touch x y", "wait -1",
+        "wait nan", "shot /no/such/folder/a.png", "shot a.png 0 0", "tap \xff"}) {
     const Json reply = ask(player, command);
     EXPECT_EQ(reply["ok"], false) << command;
     EXPECT_TRUE(reply["error"].is_string());

@@ -27,7 +27,7 @@ double parsePitch(const std::string& word) {
   constexpr std::string_view kLetters = "CDEFGAB";
   constexpr int kSemitones[] = {0, 2, 4, 5, 7, 9, 11};
   const int accidental = word.size() != 3 ? 0 : word[1] == '#' ? 1 : word[1] == 'b' ? -1 : 0;
-  require(word.size() == (accidental ? 3U : 2U) && kLetters.find(word[0]) != kLetters.npos &&
+  require(word.size() == (accidental ? 3U : 2U) && kLetters.find(word[0]) != std::string::npos &&
               word.back() >= '2' && word.back() <= '7',
           "\"" + word + "\" is not a note");
   const int aboveMiddleC = kSemitones[kLetters.find(word[0])] + accidental + 12 * (word.back() - '4');
@@ -83,7 +83,7 @@ class ScoreReader {
       }
       const size_t colon = word.find(':');
       addChord(word.substr(0, colon), secondsAt(bar, beat));
-      beat += colon == word.npos ? 1 : parseNumber(word.substr(colon + 1), 0.01, meter_);
+      beat += colon == std::string::npos ? 1 : parseNumber(word.substr(colon + 1), 0.01, meter_);
     }
   }
 

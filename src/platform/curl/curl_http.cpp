@@ -61,6 +61,7 @@ Subscription CurlHttp::get(const std::string& address, size_t mostBytes, std::fu
   set(CURLOPT_MAXREDIRS, 5L);
   set(CURLOPT_FAILONERROR, 1L);
   set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_QUICK_EXIT, 1L);  // Or dropping a download would wait for its name to be resolved.
   set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes));
   set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(patience_.count()));
   set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(patience_.count()));

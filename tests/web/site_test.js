@@ -1,0 +1,227 @@
+// The site in Chromium, as a phone. ./check runs this, after building the game, its tests and the site.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readdirSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { chromium } from 'playwright-core';
+import { difference } from './likeness.js';
+import { BUILD, Session, SITE, UNTRUSTED } from './session.js';
+
+const transcripts = JSON.parse(execFileSync(join(BUILD, 'tofflebrook-transcripts')));
+const MODULE = 'packs/games/tofflebrook/level12.pack';
+
+function filesIn(folder) {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? filesIn(join(folder, entry.name)) : [join(folder, entry.name)]);
+}
+
+async function startLevel(session, name) {
+  await session.replay(transcripts[name].start);
+  await session.desktop.obey('fetched');
+  await session.looksAlike(`${name}-start`);
+}
+
+async function playLevel(session, name, afterTouch) {
+  await startLevel(session, name);
+  await session.replay(transcripts[name].play, afterTouch);
+}
+
+describe('The site', () => {
+  let browser;
+  before(async () => {
+    browser = await chromium.launch({
+      executablePath: process.env.CHROMIUM ?? String(execFileSync('sh', ['-c', 'command -v chromium'])).trim(),
+      args: [`--host-resolver-rules=MAP ${UNTRUSTED} 127.0.0.1`, '--no-proxy-server', '--disable-gpu'],
+    });
+  });
+  after(() => browser.close());
+
+  it('is small enough for a phone to download', () => {
+    const sizeOf = (files) => files.reduce((sum, file) => sum + statSync(file).size, 0);
+    const all = sizeOf(filesIn(SITE));
+    const code = all - sizeOf(filesIn(join(SITE, 'packs')));
+    assert.ok(all <= 25e6, `the site has ${all} bytes`);
+    assert.ok(code <= 3e6, `its code has ${code} bytes`);
+  });
+
+  it('plays a room and a module to the end, and has their scores after a reload', async (test) => {
+    const session = await Session.open(test, browser);
+    await session.reachPlayPage();
+
+    let seenGlow = false;
+    await playLevel(session, 'level6', async () => {
+      if (seenGlow) return;
+      const { clips } = await session.desktop.obey('clip hand1.obj1');
+      if (!clips.some((clip) => clip.glow)) return;
+      seenGlow = true;
+      await session.wait(1000);
+      await session.looksAlike('zoom-and-glow');
+    });
+    assert.ok(seenGlow);
+    await session.looksAlike('level6-complete');
+    const { gameScore } = await session.desktop.obey('state');
+    assert.ok(gameScore[5] > 0);
+    assert.equal((await session.saved()).gameScore6, gameScore[5]);
+
+    await session.page.reload();
+    session.restartDesktop();
+    await session.reachPlayPage();
+    await playLevel(session, 'level12');
+    // The game writes its whole store, so the room's score is there only if it was read back.
+    const saved = await session.saved();
+    assert.ok(saved.gameScore12 > 0);
+    assert.equal(saved.gameScore6, gameScore[5]);
+    assert.deepEqual([...session.errors, ...session.warnings], []);
+  });
+
+  it('tips the cone by device motion, measured in g, and fits a tablet', async (test) => {
+    const session = await Session.open(test, browser);
+    await session.reachPlayPage();
+    await playLevel(session, 'cone');
+    for (let i = 0; i < 9; ++i) {
+      await session.move({ x: null, y: null, z: null });
+      await session.tilt(0.1, 0.5, 0.5);
+    }
+    await session.looksAlike('cone-upright');
+    for (let i = 0; i < 9; ++i) await session.tilt(0, 0, 1);
+    await session.desktop.find('object14');
+    await session.looksAlike('cone-tipped');
+
+    await session.page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+    await session.page.setViewportSize({ width: 1180, height: 820 });
+    await session.tap('object14');
+    await session.wait(1000);
+    await session.looksAlike('tablet');
+    assert.deepEqual(session.errors, []);
+  });
+
+  it('has music, links and a way out, and rests while nothing moves', async (test) => {
+    const settings = JSON.stringify({ makerPage: 'https://maker.example/' });
+    const session = await Session.open(test, browser, {
+      faults: { 'settings.json': (response) => response.end(settings) },
+      prepare: () => {
+        window.seen = { loops: 0, strokes: 0 };
+        const count = ({ prototype }, method, name, step) => {
+          const original = prototype[method];
+          prototype[method] = function (...given) {
+            seen[name] += step;
+            return original.apply(this, given);
+          };
+        };
+        count(AudioBufferSourceNode, 'start', 'loops', 1);
+        count(AudioBufferSourceNode, 'stop', 'loops', -1);
+        count(CanvasRenderingContext2D, 'drawImage', 'strokes', 1);
+      },
+    });
+    const { page } = session;
+    const seen = (name) => page.evaluate((key) => window.seen[key], name);
+    const setHidden = (value) => page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, value);
+    writeFileSync(join(BUILD, 'web-settings.json'), settings);
+    session.restartDesktop('--settings', join(BUILD, 'web-settings.json'));
+    await session.reachPlayPage();
+    assert.equal(await seen('loops'), 0);
+
+    await session.tap('play_btn');
+    await session.until('music', async () => (await seen('loops')) === 1);
+    await session.until('full screen', () => page.evaluate(() => document.fullscreenElement !== null));
+    await setHidden(true);
+    assert.equal(await seen('loops'), 0);
+    await setHidden(false);
+    assert.equal(await seen('loops'), 1);
+
+    await session.looksAlike('level-page');
+    const strokes = await seen('strokes');
+    await page.clock.runFor(2000);
+    assert.equal(await seen('strokes'), strokes);
+
+    await page.context().route('https://maker.example/', (route) => route.fulfill({ body: 'The maker' }));
+    const [tab] = await Promise.all([page.context().waitForEvent('page'), session.tap('more_btn')]);
+    await tab.waitForURL('https://maker.example/');
+    await tab.close();
+
+    for (const answer of ['no_btn', 'yes_btn']) {
+      await session.back();
+      await session.looksAlike('exit-dialog');
+      await session.tap(answer);
+      await session.wait(1000);
+    }
+    await page.getByText('Tofflebrook is closed').waitFor();
+    assert.equal(await seen('loops'), 0);
+    assert.deepEqual(session.errors, []);
+  });
+
+  it('waits for the whole download, and offers to retry one that fails', async (test) => {
+    const faults = { 'main.js': (response) => response.writeHead(503).end() };
+    const session = await Session.open(test, browser, { faults });
+    const retry = () => session.page.getByRole('button', { name: 'Try again' }).tap();
+    await session.page.getByText('could not be loaded').waitFor();
+
+    delete faults['main.js'];
+    const halfSent = new Promise((resolve) => {
+      faults['packs/level3.pack'] = (response, bytes) =>
+        response.write(bytes.subarray(0, bytes.length >> 1), () => resolve(response));
+    });
+    await retry();
+    const response = await halfSent;
+    await session.looksAlike('start-up-page');
+    const earlier = await session.page.screenshot();
+    await session.page.clock.fastForward(10_000);
+    await session.until('a later frame', async () => {
+      await session.page.clock.fastForward(50);
+      return !earlier.equals(await session.page.screenshot());
+    });
+    // In squares so large that hopping sweets make no difference, and another page does.
+    assert.ok(difference(earlier, await session.page.screenshot(), 260) < 10);
+    response.destroy();
+    await session.page.getByText('packs/level3.pack').waitFor();
+
+    delete faults['packs/level3.pack'];
+    await retry();
+    await session.reachPlayPage();
+  });
+
+  it('sets a damaged save store aside', async (test) => {
+    const session = await Session.open(test, browser, {
+      prepare: () => localStorage.setItem('tofflebrook/Vadav', '{"gameSc'),
+    });
+    await session.warned(/it has been set aside/);
+    const stored = await session.page.evaluate(() => ({ ...localStorage }));
+    assert.deepEqual(stored, { 'tofflebrook/Vadav.unreadable-1': '{"gameSc' });
+  });
+
+  it('plays over plain HTTP with no storage, and still refuses an altered module', async (test) => {
+    const faults = {
+      [MODULE](response, bytes) {
+        bytes[bytes.length - 1] ^= 1;
+        response.end(bytes);
+      },
+    };
+    const session = await Session.open(test, browser, {
+      faults,
+      hostName: UNTRUSTED,
+      prepare: () => Object.defineProperty(window, 'localStorage', {
+        get() {
+          throw new DOMException('Access is denied', 'SecurityError');
+        },
+      }),
+    });
+    assert.equal(await session.page.evaluate(() => isSecureContext), false);
+    await session.reachPlayPage();
+    await session.replay(transcripts.level12.start);
+    await session.warned(/Level 12 was refused: its digest/);
+
+    delete faults[MODULE];
+    await session.page.reload();
+    session.restartDesktop();
+    await session.reachPlayPage();
+    await playLevel(session, 'level12');
+    await session.warned(/cannot be saved: Access is denied/);
+    await session.tap('nextbtnn');
+    await session.looksAlike('level-page-unsaved');
+    assert.deepEqual(session.errors, []);
+  });
+});
