@@ -37,7 +37,10 @@ class MoreGamesPanel {
       down_.visible = true;
       scrollBy(-kEntryHeight);
     }
-    if (y < -900) up_.visible = false;
+    if (y < -900) {
+      down_.visible = true;
+      up_.visible = false;
+    }
   }
 
   void downFun() {
@@ -46,7 +49,10 @@ class MoreGamesPanel {
       up_.visible = true;
       scrollBy(kEntryHeight);
     }
-    if (y > 1000) down_.visible = false;
+    if (y > 1000) {
+      down_.visible = false;
+      up_.visible = true;
+    }
   }
 
   void scrollBy(double distance) {

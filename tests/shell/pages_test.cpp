@@ -3,6 +3,7 @@
 #include "platform/system/files.h"
 #include "support/player.h"
 #include "support/solutions.h"
+#include "support/solutions/level3.h"
 
 namespace toffle {
 namespace {
@@ -197,6 +198,24 @@ TEST(LevelCompletePage, KeepsItsShadeForTheExitDialog) {
   EXPECT_TRUE(player.shown("stopPanel"));
   player.press({"no_btn", "nextbtnn"});
   EXPECT_THAT(player.platform.reports, IsEmpty());
+}
+
+TEST(LevelCompletePage, NeverFollowsARoomThatWasLeftAsItEnded) {
+  Player player;
+  player.startLevel(3);
+  for (const auto stage : {level3::winStar, level3::winFlower, level3::winHeart, level3::winDoorKey})
+    stage(player);
+  player.press("hit8");
+  player.use(15, "hitobj2");
+  player.press({"handlekk", "handlek", "options"});
+  player.wait(600);
+  ASSERT_GT(player.game.progress.gameScore[3], 0);
+  player.press("levelSelectBtn");
+  const int seconds = player.game.progress.timeCount[3];
+  player.wait(5000);
+  EXPECT_EQ(player.game.page(), Page::Levels);
+  EXPECT_EQ(player.game.progress.timeCount[3], seconds);
+  EXPECT_EQ(player.platform.stage.nextDue(), std::nullopt);
 }
 
 }  // namespace

@@ -53,6 +53,21 @@ TEST_F(Saving, TheFirstStoredValueStaysAndComesBack) {
             Json::parse(R"({"selectCnt": 14, "timeCount3": 100, "timeCount5": 9, "gameScore5": 500000})"));
 }
 
+TEST_F(Saving, ARefreshTakesBackOnlyStoredScoresAndTimes) {
+  Progress progress = openWith(R"({"selectCnt": 4, "timeCount3": 100, "gameScore5": 800})");
+  progress.selectCnt = 9;
+  progress.timeCount[3] = 150;
+  progress.timeCount[4] = 7;
+  progress.gameScore[3] = 33333;
+  progress.gameScore[5] = 900;
+  progress.final_refresh();
+  EXPECT_EQ(progress.selectCnt, 9);
+  EXPECT_EQ(progress.timeCount[3], 100);
+  EXPECT_EQ(progress.timeCount[4], 7);
+  EXPECT_EQ(progress.gameScore[3], 33333);
+  EXPECT_EQ(progress.gameScore[5], 800);
+}
+
 TEST_F(Saving, ABadValueCountsAsNotStored) {
   for (const char* value : {"null", "\"7\"", "true", "[7]", "0", "-7", "2.5", "1e30", "2000000000"}) {
     const Json bad = Json::parse(value);
