@@ -114,6 +114,41 @@ TEST_F(Level3, ToysNeedTheSweetsSortedAndTheDiaryPage) {
   EXPECT_THAT(player.room().strip, IsEmpty());
 }
 
+TEST_F(Level3, APanelShowsHowFarItGotAndGivesUpItsItemOnlyOnceUsed) {
+  player.press({"hit2", "object1", "object2", "backbtn"});
+  constexpr int kGone = 0;
+  const struct {
+    int item;
+    int panel;
+    std::vector<std::string> presses;
+    int iconFrame;
+    std::vector<int> strip;
+  } visits[] = {
+      {1, 1, {"diary1"}, 2, {1, 2}},
+      {1, 1, {"diary2"}, 3, {1, 2}},
+      {2, 2, {}, 1, {1, 2}},
+      {1, 1, {"object9"}, kGone, {2, 9}},
+      {9, 3, {}, 1, {2, 9}},  // The page stays until its lock has used it.
+      {2, 2, {"colorbottle", "object10"}, kGone, {9, 10}},
+      {10, 4, {}, 1, {9, 10}},
+  };
+  for (const auto& visit : visits) {
+    SCOPED_TRACE(testing::PrintToString(visit.item) + testing::PrintToString(visit.presses));
+    player.select(visit.item);
+    player.wait(500);
+    for (const std::string& part : visit.presses) player.press(part);
+    player.press(numbered("close", visit.panel));
+    player.wait(500);
+    EXPECT_EQ(player.room().strip, visit.strip);
+    const std::string icon = numbered("obj", visit.item);
+    if (visit.iconFrame == kGone) {
+      EXPECT_FALSE(player.shown(icon));
+    } else {
+      EXPECT_EQ(frame(icon), visit.iconFrame);
+    }
+  }
+}
+
 TEST_F(Level3, ClockLeftWhileOpeningStillGivesItsRoseOnce) {
   solveClock(player);
   player.wait(3000);
