@@ -31,9 +31,16 @@ void closeOptionsPanel(Mainclass& shell) {
   shell.document.child("optionsPanel").tween(kPanelClosed, kPanelSeconds);
 }
 
+// A level that ended while the options panel was open has its score, but its room dies before the
+// level-complete page would store it.
+void leaveGamePage(Mainclass& shell, Page page) {
+  if (shell.progress.gameScore[shell.lev] > 0) shell.progress.keepResult(shell.lev);
+  shell.show(page);
+}
+
 void menuFunc(Mainclass& shell) {
   shell.music.stop();
-  shell.show(Page::Play);
+  leaveGamePage(shell, Page::Play);
 }
 
 void optionsFunc(Mainclass& shell) {
@@ -45,7 +52,7 @@ void optionsFunc(Mainclass& shell) {
   panel.tween(kPanelOpen, kPanelSeconds);
   panel.child("closeOp").onClick([&shell] { closeOptionsPanel(shell); });
   panel.child("menuBtn").onClick([&shell] { menuFunc(shell); });
-  panel.child("levelSelectBtn").onClick([&shell] { shell.show(Page::Levels); });
+  panel.child("levelSelectBtn").onClick([&shell] { leaveGamePage(shell, Page::Levels); });
   shell.music.wireSwitch(panel.child("sound"));
   wireLink(shell.platform, panel.child("walk_mc"), Input::Click, shell.settings.walkthroughs[shell.lev]);
 }

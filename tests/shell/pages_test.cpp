@@ -216,6 +216,18 @@ TEST(LevelCompletePage, NeverFollowsARoomThatWasLeftAsItEnded) {
   EXPECT_EQ(player.game.page(), Page::Levels);
   EXPECT_EQ(player.game.progress.timeCount[3], seconds);
   EXPECT_EQ(player.platform.stage.nextDue(), std::nullopt);
+  // The score that the level-complete page would have stored is stored all the same.
+  EXPECT_EQ(player.saved().value("gameScore3", 0), player.game.progress.gameScore[3]);
+  EXPECT_EQ(player.saved().value("timeCount3", 0), seconds);
+}
+
+TEST(LevelCompletePage, LeavingAnUnfinishedLevelStoresNoTime) {
+  Player player;
+  player.startLevel(3);
+  player.wait(5000);
+  player.press({"options", "levelSelectBtn"});
+  EXPECT_GT(player.game.progress.timeCount[3], 0);
+  EXPECT_FALSE(player.saved().contains("timeCount3"));
 }
 
 }  // namespace
