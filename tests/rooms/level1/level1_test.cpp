@@ -108,6 +108,26 @@ TEST_F(Level1, ACompletionAfterBackShowsItsCloseUpWithAWorkingBack) {
   player.press({"hit9", "ring3"});
 }
 
+TEST_F(Level1, ACompletionDueWhileTheMachineRunsLeavesThePlayerAtIt) {
+  winJarContents();
+  fillBox(player);
+  visit(player, "pg2", {"hit6"});
+  player.use(kCoins, "jargum");
+  player.wait(300);
+  EXPECT_EQ(player.view(), "s8");
+  EXPECT_FALSE(player.reachable("back_btn"));
+
+  // The machine goes on as before, and the box is found open afterwards.
+  const std::array slots{"jargum", "hitggg8", "hitgg", "hitg"};
+  const std::array gumballs{kBlueGumball, kRedGumball, kGreenGumball, kYellowGumball};
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) player.use(kCoins, slots.at(i));
+    player.press({numbered("button", i + 1), numbered("object", gumballs.at(i))});
+  }
+  visit(player, "pg2", {"hit4", "ring2"});
+  EXPECT_EQ(frame("box"), 15);
+}
+
 TEST_F(Level1, DelayedStepsFinishWithoutTheirClips) {
   winJarContents();
   visit(player, "pg2", {"hit4"});
