@@ -13,11 +13,6 @@ using script::Engine;
 // For what waits for the disk or starts an advert.
 constexpr double kDearCost = Engine::kFullAllowance / 16;
 
-std::string addressOf(std::string base, int level) {
-  if (!base.empty() && !base.ends_with('/')) base += '/';
-  return base + numbered("games/tofflebrook/level", level) + ".pack";
-}
-
 void report(const Mainclass& shell, const std::string& fault) {
   shell.platform.application.report(numbered("Level ", shell.lev) + " " + fault);
 }
@@ -96,7 +91,7 @@ void fetchModule(Mainclass& shell) {
     if (container.onStage()) onBytesComplete(shell, fetched);
   };
   container.attach<Subscription>(
-      shell.platform.http.get(addressOf(shell.settings.moduleBase, shell.lev), kLargestPackage, arrived));
+      shell.platform.http.get(shell.URLArray[shell.lev], kLargestPackage, arrived));
 }
 
 }  // namespace toffle

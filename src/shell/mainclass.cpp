@@ -1,6 +1,7 @@
 #include "shell/mainclass.h"
 
 #include "shell/links.h"
+#include "shell/module_package.h"
 #include "shell/pages.h"
 
 namespace toffle {
@@ -8,6 +9,7 @@ namespace toffle {
 Mainclass::Mainclass(const Platform& services, Settings chosen, RoomRegistry registry, std::uint64_t seed)
     : platform(services),
       settings(std::move(chosen)),
+      URLArray(moduleAddresses(settings.moduleBase)),
       rooms(std::move(registry)),
       random(seed),
       progress(platform.storage, platform.application),

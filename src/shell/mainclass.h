@@ -25,6 +25,7 @@ class Mainclass {
 
   const Platform platform;
   const Settings settings;
+  const PerLevel<std::string> URLArray;  // Where the level modules lie.
   const RoomRegistry rooms;
   nature::randomNumber random;
   Progress progress;

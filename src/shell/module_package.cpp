@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "shell/sha256.h"
+#include "stage/clip.h"
 
 namespace toffle {
 namespace {
@@ -28,6 +29,14 @@ double pixelsOf(const Pack& pack) {
 }
 
 }  // namespace
+
+PerLevel<std::string> moduleAddresses(std::string base) {
+  if (!base.empty() && !base.ends_with('/')) base += '/';
+  PerLevel<std::string> addresses;
+  for (int level = kFirstModule; level <= kLevelCount; ++level)
+    addresses[level] = base + numbered("games/tofflebrook/level", level) + ".pack";
+  return addresses;
+}
 
 Pack openPackage(std::span<const std::uint8_t> bytes, std::string digest) {
   if (digest.empty()) throw PackError("the settings have no digest for it");

@@ -56,6 +56,22 @@ TEST(Script, ReachesTheGameUntilItHasLeftThePage) {
   EXPECT_THAT(player.platform.reports, testing::IsEmpty());
 }
 
+// Levels 8 to 12 save before they stop the clock, so the store gains the time but not yet the score.
+// Level 13 leaves the store alone.
+TEST(Script, ScoresAnyModuleLevelAndSavesOnlyBeforeTheLast) {
+  for (const int level : {10, kLevelCount}) {
+    SCOPED_TRACE(level);
+    const std::string n = std::to_string(level);
+    ScriptPlayer player("after(2500, function () { game.startClock(" + n +
+                        "); after(3500, function () { game.scoreFunc(" + n + "); }); });");
+    player.wait(7000);
+    EXPECT_EQ(player.game.progress.timeCount[level], 3);
+    EXPECT_EQ(player.game.progress.gameScore[level], 5'000'000 / 3);
+    EXPECT_EQ(player.saved().value(numbered("timeCount", level), 0), level == kLevelCount ? 0 : 3);
+    EXPECT_FALSE(player.saved().contains(numbered("gameScore", level)));
+  }
+}
+
 TEST(Script, MayGoOnForEverAtAModestPace) {
   ScriptPlayer player(R"(
     var steps = 0;
