@@ -65,9 +65,18 @@ TEST_F(Booth, TiltingTipsTheConeOnlyWhileItIsOpenAndExamined) {
   player.wait(500);
   tilt(kFlat);
   EXPECT_EQ(frameOf("coneice"), 5);
+  EXPECT_EQ(frameOf("inventory.obj13"), 2);
 
+  // Emptied but with its ticket left inside, the cone stays in the strip and looks emptied.
   player.select(13);
   tilt(kFlat, 9);
+  EXPECT_EQ(frameOf("coneice"), 7);
+  player.press("close6");
+  player.wait(500);
+  EXPECT_EQ(frameOf("inventory.obj13"), 7);
+  EXPECT_THAT(player.room().strip, ElementsAre(13));
+
+  player.select(13);
   player.press({"object14", "close6"});
   player.wait(500);
   EXPECT_THAT(player.room().strip, ElementsAre(14));
@@ -164,19 +173,24 @@ TEST_F(Booth, LeavingTheStandAndTheSackAtEachStepLosesNothing) {
   EXPECT_THAT(player.room().strip, ElementsAre(4));
 }
 
-TEST_F(Booth, NoViewShowsWhatHasBeenTaken) {
+TEST_F(Booth, NoViewShowsWhatHasBeenTakenOrOffersAWayThatIsSpent) {
   takeAllPops();
   play({lightWheel, takeScissors, takeLetter});
-  const auto expectNoPickups = [&] {
+  const auto expectNothingLeft = [&] {
     for (int item = 1; item <= 17; ++item)
       EXPECT_FALSE(player.shown(numbered("object", item))) << item << " in " << player.view();
+    // The tiles, the heart door and the star hatch are done with; only the ices are still to come.
+    for (const char* spent : {"hita1", "hita2", "hita3"})
+      EXPECT_FALSE(player.reachable(spent)) << spent << " in " << player.view();
   };
-  expectNoPickups();
+  expectNothingLeft();
   for (int hotspot = 1; hotspot <= 13; ++hotspot) {
     player.press(numbered("hit", hotspot));
-    expectNoPickups();
+    expectNothingLeft();
     player.press("backbtn");
   }
+  player.press("hit12");
+  EXPECT_TRUE(player.reachable("hita4"));
 }
 
 TEST_F(Booth, TheDoorsRememberEachStepAndSaveBeforeTheScoreExists) {

@@ -15,6 +15,7 @@ using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 int scoreFor(int seconds) { return static_cast<int>(50000.0 / seconds * 100); }
@@ -151,6 +152,30 @@ TEST_F(Level5, BackGivesTheScoopThatWasLeftInTheSack) {
   EXPECT_FALSE(player.shown("object4"));
   player.press("backbtn");
   EXPECT_THAT(player.room().strip, Contains(4).Times(1));
+}
+
+TEST_F(Level5, AnExaminedItemShowsWhatWasDoneToItAndStaysUntilItsPrizeIsTaken) {
+  const auto icon = [&](int item) { return player.clip(numbered("inventory.obj", item)).frame(); };
+  getCherries(player);
+  player.press({"hit4", "bag1", "bag2", "bag3", "bag4", "bag5", "bag6", "object8", "backbtn"});
+  player.examine(8, {"clue2"}, "close2");
+  EXPECT_EQ(icon(8), 2);
+  EXPECT_THAT(player.room().strip, Contains(8));
+  player.examine(8, {"object10"}, "close2");
+  EXPECT_THAT(player.room().strip, Not(Contains(8)));
+
+  getMints(player);
+  getRightHalf(player);
+  player.select(10);
+  player.wait(500);
+  player.use(9, "hitobj1");
+  player.press("close3");
+  player.wait(500);
+  EXPECT_EQ(icon(10), 2);
+  // The heart goes only when its lock opens.
+  player.examine(10, {"hitclue2"}, "close3");
+  EXPECT_EQ(icon(10), 3);
+  EXPECT_THAT(player.room().strip, Contains(10));
 }
 
 TEST_F(Level5, TheCorkComesOutEvenIfThePanelIsClosedMeanwhile) {
