@@ -65,9 +65,12 @@ class Attic : public ZoomRoom {
   }
 };
 
-// Takes an object, plays to its last frame, and then does something more.
-Script opensWith(const char* target, int lastFrame, Steps then) {
-  return {{1, {useTarget(target)}}, {lastFrame, std::move(then)}};
+// Takes an object, plays to its last frame, and then does something more. Once `used` holds, its first frame
+// sends it straight back to its last.
+Script opensWith(const char* target, int lastFrame, Steps then, const char* used = nullptr) {
+  Steps first{useTarget(target)};
+  if (used) first.push_back(when(used, {show(lastFrame)}));
+  return {{1, std::move(first)}, {lastFrame, std::move(then)}};
 }
 
 // clang-format off
@@ -96,12 +99,13 @@ const ZoomRoomRules kRules{
         {"_8ij7ynh_1342", {{1, {drawer()}}, {2, {offer("thin1")}}}},                       // The dresser,
         {"tg_1344", {{2, {offer("thingg2"), offer("thin5")}}}},                            // its left cupboard
         {"gb_1350", holder(2, "thing2")},                                                  // and its right one.
-        {"junh_1372", {{1, {useTarget("hitstobj1")}}, {2, {drawer()}}, {6, {set("cl2")}}}},  // The press.
-        {"FNH_1339", opensWith("hitstobj2", 25, {set("cl5")})},                            // The gramophone.
+        {"junh_1372", {{1, {useTarget("hitstobj1"), when("use1", {show(2)})}},              // The press.
+                       {2, {drawer()}}, {6, {set("cl2")}}}},
+        {"FNH_1339", opensWith("hitstobj2", 25, {set("cl5")}, "use2")},                    // The gramophone.
         {"uth_1335", {{2, {set("cl3")}}}},                                                 // The bell cabinet.
         {"iun_1364", holder(2, "thing3")},                                                 // The safe.
-        {"casket", opensWith("hitstobj3", 16, {offer("thing4")})},
-        {"_8i7juyh_1360", opensWith("hitstobj4", 25, {offer("thingg3")})},                 // The parcel.
+        {"casket", opensWith("hitstobj3", 16, {offer("thing4")}, "use3")},
+        {"_8i7juyh_1360", opensWith("hitstobj4", 25, {offer("thingg3")}, "use4")},         // The parcel.
         {"yhn_1332", opensWith("hitstobj5", 41, escape())},                                // The window.
     },
 };

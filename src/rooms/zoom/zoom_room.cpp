@@ -26,6 +26,7 @@ ZoomRoom::ZoomRoom(Clip& roomClip, Mainclass& document, const ZoomRoomRules& rul
 
 void ZoomRoom::enter() {
   clip.after(0, [this] { startGame(); });
+  startScale_ = {scene().pose.scaleX, scene().pose.scaleY};
   backButton().visible = false;
   backButton().onPress([this] { pbackfun(); });
   for (int k = 1; k <= std::ssize(rules_.looks); ++k) {

@@ -51,6 +51,7 @@ class ZoomRoom : public Room {
   void freeobject(int number);  // Empties a hand.
 
   const ZoomRoomRules& rules_;
+  Point startScale_{1, 1};  // The scene's scale as the room is built, which every zoom-out goes back to.
   std::array<std::optional<Hand>, 2> hands_;
   int num_ = 0;  // The selected hand, or none.
 };

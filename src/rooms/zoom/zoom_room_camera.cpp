@@ -6,7 +6,6 @@ namespace {
 
 constexpr double kZoomInSeconds = 1;
 constexpr double kZoomOutSeconds = 0.5;
-constexpr PoseChange kWholeScene{.x = 0, .y = 0, .scaleX = 1, .scaleY = 1};
 constexpr double kLoweredHand1 = 452;
 constexpr double kLoweredHand2 = 780;
 
@@ -38,7 +37,8 @@ void ZoomRoom::phitfun(const Clip& hotspot) {
 void ZoomRoom::pbackfun() {
   backButton().visible = false;
   for (const int number : {1, 2}) hand(number).raise();
-  scene().tween(kWholeScene, kZoomOutSeconds, [this] { pfun1(); });
+  const PoseChange wholeScene{.x = 0, .y = 0, .scaleX = startScale_.x, .scaleY = startScale_.y};
+  scene().tween(wholeScene, kZoomOutSeconds, [this] { pfun1(); });
 }
 
 void ZoomRoom::pbackfunction1() {

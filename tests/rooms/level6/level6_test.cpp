@@ -19,6 +19,13 @@ class Level6 : public testing::Test {
   }
   bool selected(int hand) const { return player.clip(numbered("obj", hand)).glow.has_value(); }
 
+  // The scene is pressed only in a close look, where the back button shows.
+  void expectInCloseLook(const Target& target) const {
+    if (target.path.find("baseImage") != std::string::npos) {
+      EXPECT_TRUE(player.shown("pback_btn")) << target.path << " is pressed outside a close look";
+    }
+  }
+
   void expectAt(const std::string& path, Point place) const {
     EXPECT_NEAR(player.clip(path).pose.x, place.x, 1e-6) << path;
     EXPECT_NEAR(player.clip(path).pose.y, place.y, 1e-6) << path;
@@ -31,9 +38,7 @@ TEST_F(Level6, TheLongWayOpensAllFiveLocksAndSavesTheScore) {
   RoomState last;
   player.beforeTap = [&](const Target& target) {
     last = player.room();
-    if (target.path.find("baseImage") != std::string::npos) {
-      EXPECT_TRUE(player.shown("pback_btn")) << target.path << " is pressed outside a close look";
-    }
+    expectInCloseLook(target);
   };
   solveLevel6(player);
 
@@ -48,6 +53,7 @@ TEST_F(Level6, TheLongWayOpensAllFiveLocksAndSavesTheScore) {
 }
 
 TEST_F(Level6, TheShortWayGoesThroughTheHatch) {
+  player.beforeTap = [this](const Target& target) { expectInCloseLook(target); };
   openLeftCupboard(player);
   fetchLantern(player);
   EXPECT_EQ(player.clip("cup3").frame(), 1);
