@@ -75,8 +75,17 @@ describe('The site', () => {
     assert.deepEqual([...session.errors, ...session.warnings], []);
   });
 
-  it('tips the cone by device motion, measured in g, and fits a tablet', async (test) => {
-    const session = await Session.open(test, browser);
+  it('asks for motion during a tap, tips the cone by it, measured in g, and fits a tablet', async (test) => {
+    // As on an iPhone, where motion must be asked for during a tap.
+    const session = await Session.open(test, browser, {
+      prepare: () => {
+        window.asked = [];
+        DeviceMotionEvent.requestPermission = async () => {
+          asked.push(navigator.userActivation.isActive);
+          return 'granted';
+        };
+      },
+    });
     await session.reachPlayPage();
     await playLevel(session, 'cone');
     for (let i = 0; i < 9; ++i) {
@@ -87,6 +96,7 @@ describe('The site', () => {
     for (let i = 0; i < 9; ++i) await session.tilt(0, 0, 1);
     await session.desktop.find('object14');
     await session.looksAlike('cone-tipped');
+    assert.deepEqual(await session.page.evaluate(() => window.asked), [true]);
 
     await session.page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
     await session.page.setViewportSize({ width: 1180, height: 820 });
@@ -96,12 +106,20 @@ describe('The site', () => {
     assert.deepEqual(session.errors, []);
   });
 
-  it('has music, links and a way out, and rests while nothing moves', async (test) => {
+  it('has music, full screen, wake lock, links and a way out, and rests when still', async (test) => {
     const settings = JSON.stringify({ makerPage: 'https://maker.example/' });
     const session = await Session.open(test, browser, {
       faults: { 'settings.json': (response) => response.end(settings) },
       prepare: () => {
-        window.seen = { loops: 0, strokes: 0 };
+        window.seen = { loops: 0, strokes: 0, locks: [], turned: null };
+        // Stand-ins that always grant, so that what is asked for, and when, can be counted.
+        const request = async () => {
+          const lock = { released: false, release: async () => (lock.released = true) };
+          seen.locks.push(lock);
+          return lock;
+        };
+        Object.defineProperty(navigator, 'wakeLock', { value: { request } });
+        screen.orientation.lock = async (orientation) => (seen.turned = orientation);
         const count = ({ prototype }, method, name, step) => {
           const original = prototype[method];
           prototype[method] = function (...given) {
@@ -128,6 +146,9 @@ describe('The site', () => {
     await session.tap('play_btn');
     await session.until('music', async () => (await seen('loops')) === 1);
     await session.until('full screen', () => page.evaluate(() => document.fullscreenElement !== null));
+    const screenHeld = () => page.evaluate(() => [seen.locks.length, seen.turned]);
+    await session.until('landscape', async () => (await screenHeld())[1] === 'landscape');
+    assert.deepEqual(await screenHeld(), [1, 'landscape']);
     await setHidden(true);
     assert.equal(await seen('loops'), 0);
     await setHidden(false);
@@ -138,10 +159,13 @@ describe('The site', () => {
     await page.clock.runFor(2000);
     assert.equal(await seen('strokes'), strokes);
 
+    // A phone takes the wake lock back in the background, and the next tap asks for it again.
+    await page.evaluate(() => (seen.locks[0].released = true));
     await page.context().route('https://maker.example/', (route) => route.fulfill({ body: 'The maker' }));
     const [tab] = await Promise.all([page.context().waitForEvent('page'), session.tap('more_btn')]);
     await tab.waitForURL('https://maker.example/');
     await tab.close();
+    await session.until('a new wake lock', async () => (await screenHeld())[0] === 2);
 
     for (const answer of ['no_btn', 'yes_btn']) {
       await session.back();
@@ -151,6 +175,9 @@ describe('The site', () => {
     }
     await page.getByText('Tofflebrook is closed').waitFor();
     assert.equal(await seen('loops'), 0);
+    // The taps on the dialog asked for no third lock, and the closed page holds none.
+    await session.until('the lock let go', () => page.evaluate(() => seen.locks[1].released));
+    assert.equal((await screenHeld())[0], 2);
     assert.deepEqual(session.errors, []);
   });
 

@@ -31,7 +31,7 @@ export class Screen {
         filled = true;
         await screen.orientation.lock('landscape');
       });
-    });
+    }, { spendsTap: true });
     this.#signal.addEventListener('abort', () => ifAllowed(() => document.exitFullscreen()));
   }
 }

@@ -1,9 +1,11 @@
 // A browser grants sound, full screen, sensors and new tabs only at the moment when a finger is lifted.
+// A new tab and full screen use that grant up, so they are asked for after everything else, the tab first.
 
 export class Taps {
   #pressed = false;
   #once = [];
   #always = [];
+  #spending = [];
 
   constructor(canvas, signal) {
     canvas.addEventListener('pointerdown', () => (this.#pressed = true), { signal });
@@ -12,8 +14,8 @@ export class Taps {
     canvas.addEventListener('mouseup', () => this.#lift({ byFinger: false }), { signal });
   }
 
-  onEvery(listener) {
-    this.#always.push(listener);
+  onEvery(listener, { spendsTap = false } = {}) {
+    (spendsTap ? this.#spending : this.#always).push(listener);
   }
 
   // At the end of the tap that is under way, or now if there is none.
@@ -24,7 +26,7 @@ export class Taps {
 
   #lift(tap) {
     this.#pressed = false;
-    for (const listener of [...this.#once.splice(0), ...this.#always]) listener(tap);
+    for (const listener of [...this.#always, ...this.#once.splice(0), ...this.#spending]) listener(tap);
   }
 }
 
