@@ -27,4 +27,4 @@ size_t toffle_script_bytes(size_t count);
 #define DUK_USE_REGEXP_COMPILER_RECLIMIT 32
 #define DUK_USE_REGEXP_EXECUTOR_RECLIMIT 200
 
-#include "duktape.c"
+#include "duktape.c"  // NOLINT(bugprone-suspicious-include): the interpreter is one source file

@@ -36,7 +36,8 @@ void Hand::onTakeFrame() {
   clip_.child("obj", clip_.number()).onPress(listeners_.onPress);
 }
 
-void Hand::setGlow(bool glows) {
+// Not const: it changes what the hand shows, though only through the clip that it holds.
+void Hand::setGlow(bool glows) {  // NOLINT(readability-make-member-function-const)
   if (Clip* object = held()) object->glow = glows ? std::optional(kHeldGlow) : std::nullopt;
 }
 
