@@ -26,9 +26,10 @@ int main(int argc, char** argv) try {
   toffle::DesktopPlatform desktop(windowed, dataFolder);
   const toffle::Mainclass game(desktop.services(), std::move(settings), toffle::builtInRooms(),
                                std::random_device()());
-  // A missing pack is better heard of now than when its level is chosen.
-  for (const auto& [name, build] : game.rooms) game.platform.assets.pack(name);
-  desktop.run();
+  // A missing pack is better heard of now than when its level is chosen, but after the first picture.
+  desktop.run([&game] {
+    for (const auto& [name, build] : game.rooms) game.platform.assets.pack(name);
+  });
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "tofflebrook: " << error.what() << '\n';

@@ -42,11 +42,13 @@ void DesktopPlatform::open(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) != 0) report("cannot open " + address + ": " + SDL_GetError());
 }
 
-void DesktopPlatform::run() {
+void DesktopPlatform::run(const std::function<void()>& afterFirstFrame) {
   const auto start = std::chrono::steady_clock::now();
   const auto now = [start] {
     return std::chrono::duration<Millis, std::milli>(std::chrono::steady_clock::now() - start).count();
   };
+  window_.draw(stage_);
+  if (afterFirstFrame) afterFirstFrame();
   while (running_) {
     window_.draw(stage_);
     SDL_Event event;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/curl/curl_http.h"
 #include "platform/desktop/mixer_audio.h"
@@ -18,8 +19,9 @@ class DesktopPlatform : private Application, private Links {
   DesktopPlatform(bool windowed, const std::filesystem::path& dataFolder);
 
   Platform services() { return {stage_, window_, audio_, storage_, assets_, http_, *this, adverts_, *this}; }
-  // Feeds the stage until the game quits. While nothing moves, it sleeps.
-  void run();
+  // Feeds the stage until the game quits. While nothing moves, it sleeps. `afterFirstFrame` runs once the
+  // first picture is on the screen, for work that need not keep the player waiting for it.
+  void run(const std::function<void()>& afterFirstFrame = {});
 
  private:
   void quit() override { running_ = false; }
