@@ -61,8 +61,9 @@ TEST(Modules, BearARestlessPlayer) {
     Player player;
     player.startLevel(level);
     for (int tap = 0; tap < 400 && player.game.page() == Page::Game; ++tap) {
-      player.touch({110.0 + random() % 1000, 110.0 + random() % 500});
-      player.wait(random() % 120);
+      player.touch(
+          {110.0 + static_cast<double>(random() % 1000), 110.0 + static_cast<double>(random() % 500)});
+      player.wait(static_cast<Millis>(random() % 120));
     }
     EXPECT_THAT(player.platform.reports, testing::IsEmpty());
   }

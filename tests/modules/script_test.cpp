@@ -62,8 +62,9 @@ TEST(Script, ScoresAnyModuleLevelAndSavesOnlyBeforeTheLast) {
   for (const int level : {10, kLevelCount}) {
     SCOPED_TRACE(level);
     const std::string n = std::to_string(level);
-    ScriptPlayer player("after(2500, function () { game.startClock(" + n +
-                        "); after(3500, function () { game.scoreFunc(" + n + "); }); });");
+    std::string script = "after(2500, function () { game.startClock(" + n;
+    script += "); after(3500, function () { game.scoreFunc(" + n + "); }); });";
+    ScriptPlayer player(script);
     player.wait(7000);
     EXPECT_EQ(player.game.progress.timeCount[level], 3);
     EXPECT_EQ(player.game.progress.gameScore[level], 5'000'000 / 3);

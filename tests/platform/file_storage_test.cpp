@@ -12,7 +12,7 @@ namespace {
 
 // Long enough to take several writes, and different all through from one save to the next.
 std::string saveNumber(int number) {
-  return std::string(20000 + number % 2 * 9000, static_cast<char>('a' + number % 26));
+  return {std::string(20000 + number % 2 * 9000, static_cast<char>('a' + number % 26))};
 }
 
 TEST(FileStorage, AProcessKilledWhileSavingLeavesTheOldStoreOrTheNew) {
@@ -25,7 +25,8 @@ TEST(FileStorage, AProcessKilledWhileSavingLeavesTheOldStoreOrTheNew) {
     const std::string text = saveNumber(save);
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    while (saver == 0) storage.write("store", text);
+    // The child saves until it is killed.
+    while (saver == 0) storage.write("store", text);  // NOLINT(bugprone-infinite-loop)
     usleep(dice() % 2500);
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);

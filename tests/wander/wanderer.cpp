@@ -74,6 +74,7 @@ void Wanderer::move() {
   const std::vector<Move> moves = movesAmong(targets);
   if (moves.empty()) return;
   std::vector<double> weights;
+  weights.reserve(moves.size());
   // What can be tried with every item counts no more than a puzzle or an icon does.
   const auto icons = static_cast<double>(std::count_if(targets.begin(), targets.end(), isIcon));
   for (const Move& each : moves)

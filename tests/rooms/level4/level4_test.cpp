@@ -19,7 +19,7 @@ TEST(Level4, PlaysToTheEndOnSeveralSeeds) {
     solveLevel4(player);
     const int seconds = player.game.progress.timeCount[4];
     ASSERT_GT(seconds, 0);
-    EXPECT_NEAR(player.game.progress.gameScore[4], 5000000 / seconds, 1);
+    EXPECT_NEAR(player.game.progress.gameScore[4], 5000000.0 / seconds, 1);
     EXPECT_EQ(player.saved()["gameScore4"], player.game.progress.gameScore[4]);
     EXPECT_EQ(player.saved()["timeCount4"], seconds);
     // The tiles, the ices, the heart door, the sack and the rabbit.

@@ -98,18 +98,18 @@ TEST_F(Level7, AnEmptyHandTakesOnlyItsNextPickup) {
   lookAt(player, kCounter);
   player.press({"matchDrawer.zs1", "bananaDrawer.zs1"});
 
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): six rows, in the order they read best
     Look look;
     const char* pickup;
-    bool taken;
     std::array<int, 2> held;
+    bool taken;
   } presses[] = {
-      {kCounter, "thing2", false, {0, 0}},    // Before the candle.
-      {kCupboard, "thingg5", false, {0, 0}},  // Before the seeds.
-      {kCupboard, "thingg2", true, {0, 3}},
-      {kCart, "thingg3", false, {0, 3}},  // Next, but the hand is full.
-      {kCart, "thing1", true, {2, 3}},    // The other hand is free.
-      {kCounter, "thing2", false, {2, 3}},
+      {kCounter, "thing2", {0, 0}, false},    // Before the candle.
+      {kCupboard, "thingg5", {0, 0}, false},  // Before the seeds.
+      {kCupboard, "thingg2", {0, 3}, true},
+      {kCart, "thingg3", {0, 3}, false},  // Next, but the hand is full.
+      {kCart, "thing1", {2, 3}, true},    // The other hand is free.
+      {kCounter, "thing2", {2, 3}, false},
   };
   for (const auto& press : presses) {
     SCOPED_TRACE(press.pickup);
