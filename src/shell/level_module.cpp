@@ -64,7 +64,9 @@ void abandon(Mainclass& shell, Clip& ldr, const std::string& fault) {
 void onChildComplete(Mainclass& shell, const std::shared_ptr<Library>& library) {
   shell.document.child("loader_mc").visible = false;
   Clip& ldr = shell.document.child("cont_mc").add(library, kModuleClass, "ldr");
-  shell.startClock(shell.lev);
+  // A module that arrives while the options panel is open waits for it to close, which starts the clock.
+  const bool optionsOpen = shell.document.child("stopPanel").visible && !shell.exitDialog.isUp();
+  if (!optionsOpen) shell.startClock(shell.lev);
 
   auto& script =
       ldr.attach<ClipScript>(ldr, [&shell, &ldr](const std::string& fault) { abandon(shell, ldr, fault); });

@@ -32,6 +32,22 @@ TEST(Modules, AllSixArePlayedToTheGameEndPage) {
   EXPECT_THAT(player.platform.reports, testing::IsEmpty());
 }
 
+TEST(Modules, OneThatArrivesUnderTheOptionsPanelCountsNoTimeUntilItCloses) {
+  Player player;
+  player.press({"play_btn", "nextlevel"});
+  player.wait(1000);
+  player.press({"nextlevel", "levl8"});
+  player.wait(100);
+  player.press("options");
+  player.wait(600);
+  player.platform.http.finish();
+  player.wait(5000);
+  EXPECT_EQ(player.game.progress.timeCount[8], 0);
+  player.press("closeOp");
+  player.wait(3100);
+  EXPECT_EQ(player.game.progress.timeCount[8], 3);
+}
+
 TEST(Modules, AForbiddenMoveOrAShortCutWinsNothing) {
   const struct {
     int level;
