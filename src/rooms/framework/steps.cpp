@@ -58,6 +58,10 @@ Step useTarget(std::string child) {
   };
 }
 
+Steps useTargetOnce(std::string child, std::string used, int usedFrame) {
+  return {useTarget(std::move(child)), when(std::move(used), {show(usedFrame)})};
+}
+
 Step dialLock(DialLockRules rules) {
   return [rules = std::move(rules)](const Cue& cue) {
     cue.clip.attach<DialLock>(cue.clip, cue.room, rules).setUp();

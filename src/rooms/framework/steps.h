@@ -20,6 +20,9 @@ Step offer(std::string child);
 // The child is the picture of a pickup: hidden once that is taken.
 Step picture(std::string child);
 Step useTarget(std::string child);
+// A use target until `used` holds; from then on the clip goes straight on to `usedFrame`, which shows it
+// used.
+Steps useTargetOnce(std::string child, std::string used, int usedFrame);
 // The clip's own dials come alive.
 Step dialLock(DialLockRules rules);
 

@@ -68,9 +68,8 @@ class Attic : public ZoomRoom {
 // Takes an object, plays to its last frame, and then does something more. Once `used` holds, its first frame
 // sends it straight back to its last.
 Script opensWith(const char* target, int lastFrame, Steps then, const char* used = nullptr) {
-  Steps first{useTarget(target)};
-  if (used) first.push_back(when(used, {show(lastFrame)}));
-  return {{1, std::move(first)}, {lastFrame, std::move(then)}};
+  return {{1, used ? useTargetOnce(target, used, lastFrame) : Steps{useTarget(target)}},
+          {lastFrame, std::move(then)}};
 }
 
 // clang-format off
@@ -99,7 +98,7 @@ const ZoomRoomRules kRules{
         {"_8ij7ynh_1342", {{1, {drawer()}}, {2, {offer("thin1")}}}},                       // The dresser,
         {"tg_1344", {{2, {offer("thingg2"), offer("thin5")}}}},                            // its left cupboard
         {"gb_1350", holder(2, "thing2")},                                                  // and its right one.
-        {"junh_1372", {{1, {useTarget("hitstobj1"), when("use1", {show(2)})}},              // The press.
+        {"junh_1372", {{1, useTargetOnce("hitstobj1", "use1", 2)},                         // The press.
                        {2, {drawer()}}, {6, {set("cl2")}}}},
         {"FNH_1339", opensWith("hitstobj2", 25, {set("cl5")}, "use2")},                    // The gramophone.
         {"uth_1335", {{2, {set("cl3")}}}},                                                 // The bell cabinet.

@@ -62,20 +62,19 @@ const std::vector<HandUseRule> kUseRules{
      .steps = {show("baseImage.place11", 3), set("use12"), advert()}},
 };
 
-// A use target that has had its object shows so again whenever its first frame comes back.
 const Script kMachine{
-    {1, {useTarget("hitstobj1"), when("use1", {show(2)})}},
+    {1, useTargetOnce("hitstobj1", "use1", 2)},
     {2, {drawer({play("baseImage.cre.ma.s1", 2), play("baseImage.cre.ma.s2", 2), play("baseImage.cre.ma.s3", 2)})}},
     {3, {set("open3")}},
 };
-const Script kFlowerpot{{1, {useTarget("hitstobj5"), when("use5", {show(2)})}},
-                        {2, {useTarget("hitstobj6"), when("use6", {show(15)})}},
+const Script kFlowerpot{{1, useTargetOnce("hitstobj5", "use5", 2)},
+                        {2, useTargetOnce("hitstobj6", "use6", 15)},
                         {15, {offer("thingg4")}}};
-const Script kCake{{1, {useTarget("hitstobj2"), when("use2", {show(2)})}},
-                   {2, {useTarget("hitstobj3"), when("use3", {show(17)})}}};
+const Script kCake{{1, useTargetOnce("hitstobj2", "use2", 2)},
+                   {2, useTargetOnce("hitstobj3", "use3", 17)}};
 const Script kFrozenBox{{1, {useTarget("hitstobj7")}}};
 const Script kBlender{{1, {useTarget("hitstobj9")}}, {2, {offer("thingg8")}}};
-const Script kPenguin{{1, {useTarget("hitstobj4"), when("use4", {show(2)})}},
+const Script kPenguin{{1, useTargetOnce("hitstobj4", "use4", 2)},
                       {2, {offer("thing3"), offer("thingg9")}}};
 const Script kClock{{1, {useTarget("hitstobj11")}}, {2, {useTarget("hitstobj11")}},
                     {3, {play("baseImage.place11.clo", 2)}}};
