@@ -10,8 +10,6 @@ namespace toffle {
 namespace {
 
 constexpr double kMegabyte = 1e6;
-constexpr std::array kSolutions{solveLevel1, solveLevel2, solveLevel3, solveLevel4,
-                                solveLevel5, solveLevel6, solveLevel7};
 
 double percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
@@ -38,7 +36,7 @@ void sevenPlayThroughs(benchmark::State& state) {
   Player player;
   for (int level = 1; level < kFirstModule; ++level) {
     player.startLevel(level);
-    kSolutions.at(level - 1)(player);
+    solve(level, player);
     player.press("nextbtnn");
   }
   Timings timings;

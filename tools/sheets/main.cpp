@@ -91,10 +91,6 @@ class ContactSheets {
   std::vector<std::string> order_;
 };
 
-constexpr std::array kSolutions{solveLevel1, solveLevel2, solveLevel3, solveLevel4, solveLevel5,
-                                solveLevel6, solveLevel7, solveModule, solveModule, solveModule,
-                                solveModule, solveModule, solveModule};
-
 }  // namespace
 }  // namespace toffle
 
@@ -115,7 +111,7 @@ int main(int argc, char** argv) try {
     ContactSheets sheets;
     player.beforeTap = [&](const Target&) { sheets.see(player); };
     player.startLevel(level);
-    kSolutions.at(level - 1)(player);
+    solve(level, player);
     sheets.see(player);
     const size_t looks = sheets.write((folder / numbered("level", level)).string());
     std::cout << "level " << level << ": " << looks << " looks\n";
