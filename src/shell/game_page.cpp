@@ -26,6 +26,7 @@ void startFunc(Mainclass& shell) {
 }
 
 void closeOptionsPanel(Mainclass& shell) {
+  shell.optionsOpen = false;
   shell.startClock(shell.lev);
   shell.document.child("stopPanel").visible = false;
   shell.document.child("optionsPanel").tween(kPanelClosed, kPanelSeconds);
@@ -45,6 +46,7 @@ void menuFunc(Mainclass& shell) {
 
 void optionsFunc(Mainclass& shell) {
   shell.interAdFun();
+  shell.optionsOpen = true;
   shell.document.child("stopPanel").visible = true;
   shell.stopClock(shell.lev);
 
@@ -60,6 +62,7 @@ void optionsFunc(Mainclass& shell) {
 }  // namespace
 
 void setUpGamePage(Mainclass& shell) {
+  shell.optionsOpen = false;
   shell.document.child("stopPanel").visible = false;
   shell.document.child("cont_mc").after(0, [&shell] { startFunc(shell); });
   shell.options().onClick([&shell] { optionsFunc(shell); });

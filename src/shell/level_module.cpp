@@ -65,8 +65,8 @@ void onChildComplete(Mainclass& shell, const std::shared_ptr<Library>& library) 
   shell.document.child("loader_mc").visible = false;
   Clip& ldr = shell.document.child("cont_mc").add(library, kModuleClass, "ldr");
   // A module that arrives while the options panel is open waits for it to close, which starts the clock.
-  const bool optionsOpen = shell.document.child("stopPanel").visible && !shell.exitDialog.isUp();
-  if (!optionsOpen) shell.startClock(shell.lev);
+  // The exit dialog, over the panel or answered no, changes nothing.
+  if (!shell.optionsOpen) shell.startClock(shell.lev);
 
   auto& script =
       ldr.attach<ClipScript>(ldr, [&shell, &ldr](const std::string& fault) { abandon(shell, ldr, fault); });

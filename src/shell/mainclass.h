@@ -36,6 +36,8 @@ class Mainclass {
   int lev = kOpeningLevel;  // The level being chosen or played.
   // The room on the game page. Null on other pages, and in a level module.
   BuiltInRoom* bgClip = nullptr;
+  // The game page's options panel, from its opening to its close button. The page closes it at every showing.
+  bool optionsOpen = false;
 
   Page page() const { return static_cast<Page>(document.frame()); }
   void show(Page page);

@@ -32,20 +32,48 @@ TEST(Modules, AllSixArePlayedToTheGameEndPage) {
   EXPECT_THAT(player.platform.reports, testing::IsEmpty());
 }
 
+// The options panel pauses a module that arrives while it is open, whatever the exit dialog does over it;
+// the dialog alone pauses nothing.
 TEST(Modules, OneThatArrivesUnderTheOptionsPanelCountsNoTimeUntilItCloses) {
-  Player player;
-  player.press({"play_btn", "nextlevel"});
-  player.wait(1000);
-  player.press({"nextlevel", "levl8"});
-  player.wait(100);
-  player.press("options");
-  player.wait(600);
-  player.platform.http.finish();
-  player.wait(5000);
-  EXPECT_EQ(player.game.progress.timeCount[8], 0);
-  player.press("closeOp");
-  player.wait(3100);
-  EXPECT_EQ(player.game.progress.timeCount[8], 3);
+  const struct {
+    const char* what;
+    bool options;
+    bool back;
+    bool noBeforeArrival;
+  } cases[] = {
+      {"the panel", true, false, false},
+      {"the dialog over the panel", true, true, false},
+      {"the panel, after a no to the dialog", true, true, true},
+      {"the dialog alone", false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player player;
+    const int& seconds = player.game.progress.timeCount[8];
+    player.press({"play_btn", "nextlevel"});
+    player.wait(1000);
+    player.press({"nextlevel", "levl8"});
+    player.wait(100);
+    if (c.options) player.press("options");
+    player.wait(600);
+    if (c.back) player.back();
+    if (c.noBeforeArrival) player.press("no_btn");
+    player.platform.http.finish();
+    player.wait(10000);
+    if (!c.options) {
+      EXPECT_EQ(seconds, 10);
+      continue;
+    }
+    EXPECT_EQ(seconds, 0);
+    if (c.back && !c.noBeforeArrival) {
+      player.press("no_btn");
+      player.wait(5000);
+      EXPECT_EQ(seconds, 0);
+    }
+    player.press("closeOp");
+    player.wait(3100);
+    EXPECT_EQ(seconds, 3);
+  }
 }
 
 TEST(Modules, AForbiddenMoveOrAShortCutWinsNothing) {
