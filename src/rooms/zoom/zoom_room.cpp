@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kRoomFrame = 2;
 
+// Hand 1's pickups are `thing<k>` and hand 2's `thingg<k>`; a level may have pickups of its own beside them.
+bool isHandPickup(const Clip& clip) { return clip.name().starts_with("thing") && clip.number() > 0; }
 int handFor(const Clip& pickup) { return pickup.name().starts_with("thingg") ? 2 : 1; }
 std::string flagOf(const Clip& pickup) {
   return numbered(handFor(pickup) == 1 ? "th" : "thh", pickup.number());
@@ -39,6 +41,7 @@ void ZoomRoom::enter() {
                  Hand::Listeners{.onPicture = [this](Clip& picture) { onPicture(picture); },
                                  .onPress = [this, number] { selectfun(number); }});
   }
+  twinkle();
 }
 
 void ZoomRoom::startGame() {
@@ -55,12 +58,38 @@ void ZoomRoom::leave() {
 
 bool ZoomRoom::taken(const Clip& pickup) const { return holds(flagOf(pickup)); }
 
-void ZoomRoom::take(Clip& pickup) {
+void ZoomRoom::offer(Clip& pickup) {
+  Room::offer(pickup);
+  twinkle(pickup);
+}
+
+void ZoomRoom::set(const std::string& flag) {
+  Room::set(flag);
+  twinkle();  // A flag may be what a hand waits for.
+}
+
+bool ZoomRoom::canTake(const Clip& pickup) const {
   const int number = handFor(pickup);
-  if (!hand(number).canTake(pickup.number()) || !holds(rules_.hands.at(number - 1).when)) return;
+  const std::optional<Hand>& taker = hands_.at(number - 1);
+  return taker && taker->canTake(pickup.number()) && holds(rules_.hands.at(number - 1).when);
+}
+
+void ZoomRoom::take(Clip& pickup) {
+  if (!canTake(pickup)) return;
   pickup.visible = false;
   set(flagOf(pickup));
-  hand(number).takeNext();
+  hand(handFor(pickup)).takeNext();
+  twinkle();
+}
+
+void ZoomRoom::twinkle() { twinkle(scene()); }
+
+void ZoomRoom::twinkle(Clip& node) {
+  if (isHandPickup(node)) {
+    if (Clip* sparkle = node.find("twinkle")) sparkle->visible = node.tappable() && canTake(node);
+    return;
+  }
+  for (const auto& child : node.children()) twinkle(*child);
 }
 
 void ZoomRoom::selectfun(int number) {
@@ -82,6 +111,7 @@ void ZoomRoom::fillnull() {
 void ZoomRoom::freeobject(int number) {
   fillnull();
   hand(number).letGo();
+  twinkle();
 }
 
 void ZoomRoom::hitfunction(Clip& target) {

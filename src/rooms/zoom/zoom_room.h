@@ -14,6 +14,8 @@ class ZoomRoom : public Room {
   ZoomRoom(Clip& roomClip, Mainclass& document, const ZoomRoomRules& rules);
 
   bool taken(const Clip& pickup) const override;
+  void offer(Clip& pickup) override;
+  void set(const std::string& flag) override;
   void hitfunction(Clip& target) override;
   // A lock empties the hand of this number.
   void freefun(int removal) override { freeobject(removal); }
@@ -26,6 +28,8 @@ class ZoomRoom : public Room {
  protected:
   void take(Clip& pickup) override;
   Hand& hand(int number) { return *hands_.at(number - 1); }
+  // A pickup's `twinkle` shows only while a press would take it, so that nothing looks takeable out of turn.
+  void twinkle();
 
   // For what only one level does: an object appears in a hand; a held object has been selected.
   virtual void onPicture(Clip& /*picture*/) {}
@@ -34,6 +38,8 @@ class ZoomRoom : public Room {
  private:
   void enter();
   void startGame();
+  bool canTake(const Clip& pickup) const;
+  void twinkle(Clip& node);
 
   // --- The camera ---
   void phitfun(const Clip& hotspot);  // Zooms in.

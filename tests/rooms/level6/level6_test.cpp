@@ -53,7 +53,10 @@ TEST_F(Level6, TheLongWayOpensAllFiveLocksAndSavesTheScore) {
 }
 
 TEST_F(Level6, TheShortWayGoesThroughTheHatch) {
-  player.beforeTap = [this](const Target& target) { expectInCloseLook(target); };
+  player.beforeTap = [this](const Target& target) {
+    expectInCloseLook(target);
+    expectTwinklesOnTheNextPickups(player, target, {2, 2});
+  };
   openLeftCupboard(player);
   fetchLantern(player);
   EXPECT_EQ(player.clip("cup3").frame(), 1);

@@ -51,6 +51,11 @@ TEST_F(Level7, IsSolvedInCloseLooksAndSavesTheScore) {
   EXPECT_EQ(player.saved()["gameScore7"], static_cast<int>(50000.0 / seconds * 100));
 }
 
+TEST_F(Level7, OnlyWhatAHandWouldTakeNowTwinkles) {
+  player.beforeTap = [&](const Target& target) { expectTwinklesOnTheNextPickups(player, target, {1, 1}); };
+  solveLevel7(player);
+}
+
 TEST_F(Level7, EveryClueComesOnShowAndTheDoorEndsTheLevelUnderTheBlocker) {
   play({openCupboard, openCart, openFridge, openStrongbox, servePenguin, windClock});
   for (const char* path : {"ma.s1", "ma.s2", "ma.s3", "place2", "fruitDrawer", "cu4.box", "clo"}) {
