@@ -52,6 +52,32 @@ TEST_F(Level6, TheLongWayOpensAllFiveLocksAndSavesTheScore) {
   EXPECT_EQ(player.saved()["gameScore6"], static_cast<int>(50000.0 / seconds * 100));
 }
 
+// Each lock is tried as soon as the one before it has opened, with every earlier clue found but its own.
+TEST_F(Level6, EachDialLockRefusesItsCodeUntilItsClueIsFound) {
+  const DialLockStage* previous = nullptr;
+  for (const DialLockStage& stage : dialLockStages()) {
+    SCOPED_TRACE(stage.lock);
+    const std::string firstDial = stage.lock + ".s1";
+    lookAt(player, stage.look);
+    const std::vector<std::string> flags = player.room().flags;
+    player.dial(stage.lock + ".s", stage.code);
+    player.wait(300);
+    EXPECT_EQ(player.room().flags, flags);
+    EXPECT_TRUE(player.reachable(firstDial));
+
+    if (previous) lookAt(player, previous->look);
+    stage.findClue(player);
+    // The dials keep the code. Turned right round, the first one enters it again.
+    lookAt(player, stage.look);
+    player.press(firstDial);
+    player.dial(stage.lock + ".s", stage.code);
+    player.wait(300);
+    EXPECT_TRUE(player.flag(std::string("open") + stage.lock.back()));
+    EXPECT_FALSE(player.reachable(firstDial));
+    previous = &stage;
+  }
+}
+
 TEST_F(Level6, TheShortWayGoesThroughTheHatch) {
   player.beforeTap = [this](const Target& target) {
     expectInCloseLook(target);
