@@ -1,4 +1,5 @@
 #include "parlour.h"
+#include "support/clues.h"
 #include "support/solutions.h"
 
 namespace toffle::level2 {
@@ -112,6 +113,20 @@ TEST_F(ParlourTest, TheCasketSolvedAgainGivesNoSecondPinwheel) {
   player.wait(300);
   EXPECT_FALSE(player.shown("object13"));
   EXPECT_THAT(strip(), ElementsAre(13));
+}
+
+TEST_F(ParlourTest, TheCasketWaitsForTheNoteToBeRead) {
+  expectToWaitForItsClue(player,
+                         {.allButClue =
+                              [](Player& player) {
+                                winCoin(player);
+                                fetchNote(player);
+                              },
+                          .way = {"hit5"},
+                          .tiles = "puzzleb1.z",
+                          .answer = {1, 2, 3, 3, 3, 4, 1, 3},
+                          .findClue = [](Player& player) { player.examine(15, {"cluepaper1"}, "close8"); },
+                          .solved = "openarrow"});
 }
 
 TEST_F(ParlourTest, AnItemUsedUpWhileItsPanelIsOpenStaysGone) {

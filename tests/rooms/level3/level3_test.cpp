@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/clues.h"
 #include "support/solutions.h"
 
 namespace toffle::level3 {
@@ -147,6 +148,16 @@ TEST_F(Level3, APanelShowsHowFarItGotAndGivesUpItsItemOnlyOnceUsed) {
       EXPECT_EQ(frame(icon), visit.iconFrame);
     }
   }
+}
+
+TEST_F(Level3, TheClockWaitsForItsCardToBeRead) {
+  expectToWaitForItsClue(player, {.allButClue = fetchClockCard,
+                                  .way = {"hit6", "hita2"},
+                                  .tiles = "buzzlec2.s",
+                                  .answer = {4, 1, 5, 6, 2, 3},
+                                  .swaps = true,
+                                  .findClue = [](Player& player) { player.examine(11, {"clues"}, "close6"); },
+                                  .solved = "openrotswap"});
 }
 
 TEST_F(Level3, ClockLeftWhileOpeningStillGivesItsRoseOnce) {

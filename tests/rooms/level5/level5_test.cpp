@@ -6,6 +6,7 @@
 
 #include "platform/system/file_storage.h"
 #include "platform/system/files.h"
+#include "support/clues.h"
 #include "support/solutions.h"
 
 namespace toffle::bakery {
@@ -176,6 +177,51 @@ TEST_F(Level5, AnExaminedItemShowsWhatWasDoneToItAndStaysUntilItsPrizeIsTaken) {
   player.examine(10, {"hitclue2"}, "close3");
   EXPECT_EQ(icon(10), 3);
   EXPECT_THAT(player.room().strip, Contains(10));
+}
+
+TEST(Level5Clues, TheShapeAndIcingLocksWaitForTheirClues) {
+  std::vector<std::pair<std::string, CluedPuzzle>> puzzles;
+  for (const int missing : {14, 15, 16, 17, 18}) {
+    const auto slices = [missing](bool theMissingOne) {
+      return [missing, theMissingOne](Player& player) {
+        player.press("hit2");
+        for (int slice = 14; slice <= 18; ++slice) {
+          if ((slice == missing) == theMissingOne) player.press(numbered("object", slice));
+        }
+        player.press("backbtn");
+      };
+    };
+    puzzles.emplace_back(numbered("the shapes without slice ", missing),
+                         CluedPuzzle{.allButClue = slices(false),
+                                     .way = {"hit3", "hita3"},
+                                     .tiles = "puzzlee3.z",
+                                     .answer = {2, 1, 3, 4, 1},
+                                     .findClue = slices(true),
+                                     .solved = "openshape"});
+  }
+  puzzles.emplace_back(
+      "the icing with the right half laid on the heart, but the clue under it not uncovered",
+      CluedPuzzle{.allButClue =
+                      [](Player& player) {
+                        for (const auto stage : {getCherries, getHeart, getMints, getRightHalf})
+                          stage(player);
+                        player.select(10);
+                        player.wait(500);
+                        player.use(9, "hitobj1");
+                        player.press("close3");
+                        player.wait(500);
+                      },
+                  .way = {"hit1", "hita1"},
+                  .tiles = "puzzlee1.z",
+                  .answer = {2, 2, 4, 3, 1, 4},
+                  .findClue = [](Player& player) { player.examine(10, {"hitclue2"}, "close3"); },
+                  .solved = "opencolor"});
+  for (const auto& [why, puzzle] : puzzles) {
+    SCOPED_TRACE(why);
+    Player player;
+    player.startLevel(5);
+    expectToWaitForItsClue(player, puzzle);
+  }
 }
 
 TEST_F(Level5, TheCorkComesOutEvenIfThePanelIsClosedMeanwhile) {

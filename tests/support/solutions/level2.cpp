@@ -24,11 +24,15 @@ void winCoin(Player& player) {
   player.examine(11, {"candystick", "object16"}, "close6");
 }
 
-void readNote(Player& player) {
+void fetchNote(Player& player) {
   player.press({"hit4", "machinx"});
   player.use(16, "hitobj3");
   player.press({"object9", "backbtn"});
   player.examine(9, {"cottoncandy1", "cottoncandy2", "cottoncandy3", "object15"}, "close11");
+}
+
+void readNote(Player& player) {
+  fetchNote(player);
   player.examine(15, {"cluepaper1"}, "close8");
 }
 

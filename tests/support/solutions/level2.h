@@ -8,7 +8,9 @@ namespace toffle::level2 {
 void gatherChocolates(Player& player);
 void pieceTicketTogether(Player& player);
 void winCoin(Player& player);
-void readNote(Player& player);  // With the coin in the strip.
+// With the coin in the strip. The note comes out of the candyfloss, and reading it gives the arrows.
+void fetchNote(Player& player);
+void readNote(Player& player);
 void winScissors(Player& player);
 
 // The three trails from their start, in any order.

@@ -19,9 +19,13 @@ void winStar(Player& player) {
   player.examine(5, {"dart1", "object16"}, "close7");
 }
 
-void solveClock(Player& player) {
+void fetchClockCard(Player& player) {
   player.press({"hit5", "object3", "backbtn"});
   player.examine(3, {"chocky1", "chocky2", "chocky3", "object11"}, "close5");
+}
+
+void solveClock(Player& player) {
+  fetchClockCard(player);
   player.examine(11, {"clues"}, "close6");
   player.press({"hit6", "hita2"});
   player.arrange("buzzlec2.s", {4, 1, 5, 6, 2, 3});

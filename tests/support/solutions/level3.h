@@ -11,6 +11,8 @@ void winFlower(Player& player);
 void winHeart(Player& player);
 void winDoorKey(Player& player);
 
+// The card that the chocolate hides, unread: its pictures are the order of the clock's.
+void fetchClockCard(Player& player);
 // Ends with the press that sets the clock's pictures spinning.
 void solveClock(Player& player);
 
