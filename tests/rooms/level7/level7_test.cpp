@@ -177,6 +177,34 @@ TEST_F(Level7, NoLockOpensBeforeItsClue) {
   EXPECT_EQ(player.room().flags, std::vector<std::string>{});
 }
 
+// The back button lets taps through to the scene while it zooms out; a lock that zooms out holds them back.
+TEST(Level7ZoomOut, ALockHoldsBackEveryTapUntilTheHotspotsReturn) {
+  std::optional<Point> drawer;
+  for (const bool byLock : {false, true}) {
+    SCOPED_TRACE(byLock ? "zoomed out by the lock" : "zoomed out by the back button");
+    Player player;
+    player.startLevel(7);
+    lookAt(player, kMenu);
+    lookAt(player, kCart);
+    byLock ? player.dial("cansol1.s", {2, 3, 3, 2}) : player.press("pback_btn");
+    player.wait(350);
+    if (!drawer) drawer = player.target("matchDrawer.zs1").point;
+    player.touch(*drawer);
+    EXPECT_EQ(player.clip("matchDrawer").frame(), byLock ? 1 : 2);
+    const std::vector<Target> targets = player.targets();
+    EXPECT_EQ(std::none_of(targets.begin(), targets.end(),
+                           [](const Target& target) { return target.path.starts_with("cont_mc."); }),
+              byLock);
+
+    player.wait(149);
+    EXPECT_FALSE(player.reachable("hit1"));
+    player.wait(1);
+    EXPECT_FALSE(player.shown("stop_mc"));
+    for (int look = kMachine; look <= kCounter; ++look)
+      EXPECT_TRUE(player.reachable(numbered("hit", look))) << look;
+  }
+}
+
 TEST_F(Level7, TheCurtainDrawsBackOnceAndShowsTheMouse) {
   lookAt(player, kCounter);
   player.press("mouseCurtain.zs1");
