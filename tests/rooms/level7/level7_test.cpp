@@ -128,6 +128,36 @@ TEST_F(Level7, AnEmptyHandTakesOnlyItsNextPickup) {
   EXPECT_EQ(player.clip("hand2").frame(), 8);
 }
 
+TEST_F(Level7, WhatTheHandsHoldLeavesEveryLocksDialsClear) {
+  play({openCupboard, openCart});
+  lookAt(player, kCupboard);
+  player.press("thingg2");
+  lookAt(player, kCart);
+  player.press("thing1");
+  player.wait(1000);
+
+  const struct {
+    Look look;
+    std::string dials;
+    int count;
+  } locks[] = {{kCart, "cansol1.s", 4},
+               {kCupboard, "cansol2.s", 3},
+               {kDoor, "cansol3.s", 4},
+               {kStrongbox, "cansol4.s", 4},
+               {kFridge, "cansol5.s", 4}};
+  for (const auto& [look, dials, count] : locks) {
+    lookAt(player, look);
+    for (const int hand : {1, 2}) {
+      const Rect held = player.target(numbered("hand", hand) + numbered(".obj", hand)).bounds;
+      for (int k = 1; k <= count; ++k) {
+        const Clip& dial = player.clip(numbered(dials, k));
+        const Rect shown = dial.parent()->toStage().apply(dial.bounds());
+        EXPECT_TRUE(shown.intersected(held).empty()) << numbered(dials, k) << " lies under hand " << hand;
+      }
+    }
+  }
+}
+
 TEST_F(Level7, ATargetThatTakesTwoObjectsRefusesTheSecondFirst) {
   play({openCupboard, openCart, openFridge});
   lookAt(player, kCounter);
