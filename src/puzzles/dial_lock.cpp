@@ -4,6 +4,8 @@
 
 namespace toffle {
 
+std::string flagsOf(const DialLockRules& rules) { return rules.guard + ' ' + rules.success.sets; }
+
 void shuffleDials(const Clip& lock, std::string_view dials, int count, int lastState,
                   nature::randomNumber& random) {
   int k = 0;

@@ -22,6 +22,9 @@ struct DialLockRules {
   Success success;
 };
 
+// The flags that the lock reads and sets, with spaces between.
+std::string flagsOf(const DialLockRules& rules);
+
 // Deals the states 1 to `count` among the dials. Those past the last state become the last.
 void shuffleDials(const Clip& lock, std::string_view dials, int count, int lastState,
                   nature::randomNumber& random);

@@ -36,8 +36,7 @@ void FlowerGrid::press(int k) {
   const int row = rowOf(k);
   if (k != flowerCells_[row]) return tile(k).show(kLight);
   tile(k).show(host_.genArray()[row]);
-  if (rowsFound_.insert(row).second && rowsFound_.size() == kSide)
-    report({.delay = 300, .sets = "opensymbol"});
+  if (rowsFound_.insert(row).second && rowsFound_.size() == kSide) report({.delay = 300, .sets = kSolved});
 }
 
 }  // namespace toffle

@@ -10,6 +10,9 @@ namespace toffle {
 
 class FlowerGrid : public Widget {
  public:
+  // The flag that says the grid is solved.
+  static constexpr const char* kSolved = "opensymbol";
+
   FlowerGrid(Clip& clip, PuzzleHost& host) : Widget(clip, host, "z", 16) {}
 
   void setUp() override;

@@ -5,7 +5,6 @@
 namespace toffle {
 namespace {
 
-constexpr const char* kSolved = "openmatch";
 constexpr int kUnlit = 1;
 constexpr int kPressed = 2;
 constexpr int kLit = 3;

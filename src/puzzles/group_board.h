@@ -8,6 +8,9 @@ namespace toffle {
 
 class GroupBoard : public Widget {
  public:
+  // The flag that says the board is solved.
+  static constexpr const char* kSolved = "openmatch";
+
   GroupBoard(Clip& clip, PuzzleHost& host);
 
   void setUp() override;

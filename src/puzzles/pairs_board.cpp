@@ -3,7 +3,6 @@
 namespace toffle {
 namespace {
 
-constexpr const char* kSolved = "nm";
 // The places that pair up never change; only the faces are shuffled.
 constexpr std::array kPairOfTile{0, 1, 2, 3, 2, 0, 3, 1};
 

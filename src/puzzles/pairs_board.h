@@ -7,6 +7,9 @@ namespace toffle {
 
 class PairsBoard : public Widget {
  public:
+  // The flag that says the board is solved.
+  static constexpr const char* kSolved = "nm";
+
   PairsBoard(Clip& clip, PuzzleHost& host) : Widget(clip, host, "s", 8) {}
 
   void setUp() override;

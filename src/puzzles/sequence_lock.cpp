@@ -9,6 +9,12 @@ constexpr Glow kRingingGlow{.blur = 5, .strength = 4, .quality = 4};
 
 }  // namespace
 
+std::string flagsOf(const SequenceLockRules& rules) {
+  std::string flags = rules.finishGuard + ' ' + rules.success.sets;
+  for (const auto& [button, guard] : rules.stepGuards) flags += ' ' + guard;
+  return flags;
+}
+
 SequenceLock::SequenceLock(Clip& clip, PuzzleHost& host, SequenceLockRules rules)
     : Widget(clip, host, "s", rules.presses.size()), rules_(std::move(rules)) {
   for (int k = 1; k <= tileCount_; ++k) run_.insert(run_.end(), rules_.presses[k - 1], k);

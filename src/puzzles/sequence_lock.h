@@ -18,6 +18,9 @@ struct SequenceLockRules {
   Success success;
 };
 
+// The flags that the lock reads and sets, with spaces between.
+std::string flagsOf(const SequenceLockRules& rules);
+
 class SequenceLock : public Widget {
  public:
   SequenceLock(Clip& clip, PuzzleHost& host, SequenceLockRules rules);

@@ -2,6 +2,8 @@
 
 namespace toffle {
 
+std::string flagsOf(const SwapBoardRules& rules) { return rules.guard + ' ' + rules.success.sets; }
+
 SwapBoard::SwapBoard(Clip& clip, PuzzleHost& host, SwapBoardRules rules)
     : Widget(clip, host, rules.tiles, rules.target.size()), rules_(std::move(rules)) {}
 

@@ -13,6 +13,9 @@ struct SwapBoardRules {
   Success success;
 };
 
+// The flags that the board reads and sets, with spaces between.
+std::string flagsOf(const SwapBoardRules& rules);
+
 class SwapBoard : public Widget {
  public:
   SwapBoard(Clip& clip, PuzzleHost& host, SwapBoardRules rules);

@@ -10,24 +10,35 @@
 namespace toffle {
 namespace {
 
-using Builder = std::function<Widget&(Clip&, PuzzleHost&)>;
 using Light = SequenceLockRules::Light;
 using Start = DialLockRules::Start;
+
+// How a widget is made, and the flags that it reads and sets.
+struct Builder {
+  std::function<Widget&(Clip&, PuzzleHost&)> build;
+  std::string flags;
+};
 
 struct WidgetClass {
   const char* name;
   Millis setUpDelay;
-  Builder build;
+  Builder builder;
 };
 
 template <class Family, class... Rules>
-Builder family(Rules... rules) {
-  return [=](Clip& clip, PuzzleHost& host) -> Widget& { return clip.attach<Family>(clip, host, rules...); };
+Builder family(std::string flags, Rules... rules) {
+  return {[=](Clip& clip, PuzzleHost& host) -> Widget& { return clip.attach<Family>(clip, host, rules...); },
+          std::move(flags)};
 }
 
-Builder dials(const DialLockRules& rules) { return family<DialLock>(rules); }
-Builder sequence(const SequenceLockRules& rules) { return family<SequenceLock>(rules); }
-Builder swaps(const SwapBoardRules& rules) { return family<SwapBoard>(rules); }
+template <class Board>
+Builder board() {
+  return family<Board>(Board::kSolved);
+}
+
+Builder dials(const DialLockRules& rules) { return family<DialLock>(flagsOf(rules), rules); }
+Builder sequence(const SequenceLockRules& rules) { return family<SequenceLock>(flagsOf(rules), rules); }
+Builder swaps(const SwapBoardRules& rules) { return family<SwapBoard>(flagsOf(rules), rules); }
 
 // The locks of the zoom rooms ask for their advert at once and open a clip of the scene a moment later.
 Success opens(const char* flag, const std::string& sceneClip, int removal = 0) {
@@ -54,10 +65,10 @@ const WidgetClass kWidgets[] = {
         .success = {.sets = "opencolors", .view = "s9"}})},
     {"rotatepuz", 100, sequence({.presses = {1, 1, 1}, .light = Light::Spin,
         .success = {.delay = 500, .sets = "openrotatepuz", .view = "bg1"}})},
-    {"buzzeb3", 100, family<PairsBoard>()},
+    {"buzzeb3", 100, board<PairsBoard>()},
 
     // Level 3: the four kinds of sweet, the clock face and the row of sweets.
-    {"buzzlec1", 100, family<GroupBoard>()},
+    {"buzzlec1", 100, board<GroupBoard>()},
     {"buzzlec2", 0, swaps({.tiles = "s", .target = {4, 1, 5, 6, 2, 3}, .guard = "ph7", .spins = true,
         .success = {.sets = "openrotswap", .removal = 3, .view = "bg1"}})},
     {"swap", 0, swaps({.tiles = "z", .target = {6, 5, 3, 2, 4, 1}, .guard = "n10",
@@ -78,7 +89,7 @@ const WidgetClass kWidgets[] = {
     {"puzzlee3", 300, dials({.dials = "z", .states = {1, 5}, .target = {2, 1, 3, 4, 1},
         .guard = "k14 k15 k16 k17 k18",
         .success = {.delay = 300, .sets = "openshape", .removal = 2, .view = "s5"}})},
-    {"puzzlee4", 0, family<FlowerGrid>()},
+    {"puzzlee4", 0, board<FlowerGrid>()},
     {"puzzlee5", 0, dials({.dials = "z", .states = {3, 6}, .start = Start::FirstState, .targetIsRoomCode = true,
         .guard = "opensymbol", .success = {.delay = 300, .sets = "openchocky", .view = "s12"}})},
 
@@ -110,11 +121,19 @@ const WidgetClass kWidgets[] = {
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> widgetFlags(const Library& library) {
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const WidgetClass& widgetClass : kWidgets) {
+    if (library.has(widgetClass.name)) found.emplace_back(widgetClass.name, widgetClass.builder.flags);
+  }
+  return found;
+}
+
 void defineWidgets(Library& library, PuzzleHost& host) {
   for (const WidgetClass& widgetClass : kWidgets) {
     if (!library.has(widgetClass.name)) continue;
     library.define(widgetClass.name, [&widgetClass, &host](Clip& clip) {
-      Widget& widget = widgetClass.build(clip, host);
+      Widget& widget = widgetClass.builder.build(clip, host);
       clip.after(widgetClass.setUpDelay, [&widget] { widget.setUp(); });
     });
   }

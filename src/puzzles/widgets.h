@@ -7,5 +7,7 @@ namespace toffle {
 
 // Gives their behaviour to those of the widgets that the library's pack holds.
 void defineWidgets(Library& library, PuzzleHost& host);
+// By class name, the flags that each of those widgets reads and sets, with spaces between.
+std::vector<std::pair<std::string, std::string>> widgetFlags(const Library& library);
 
 }  // namespace toffle

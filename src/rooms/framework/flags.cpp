@@ -55,6 +55,14 @@ bool Flags::claim(std::string_view name) {
   return wasClear;
 }
 
+void Flags::require(std::string_view condition, std::string_view table) const {
+  for (std::string_view word : wordsOf(condition)) {
+    if (word.starts_with('!')) word.remove_prefix(1);
+    if (!values_.contains(word))
+      throw std::logic_error(std::string(table) + ": the room has no flag " + std::string(word));
+  }
+}
+
 std::vector<std::string> Flags::thoseSet() const {
   std::vector<std::string> names;
   for (const auto& [name, value] : values_) {

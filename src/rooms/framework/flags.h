@@ -22,6 +22,8 @@ class Flags {
   // Sets the flag. True if it was clear, so that what follows happens once.
   bool claim(std::string_view name);
   std::vector<std::string> thoseSet() const;
+  // Throws if the condition names a flag that was never declared, saying which table the condition is from.
+  void require(std::string_view condition, std::string_view table) const;
 
  private:
   bool valueOf(std::string_view name) const;

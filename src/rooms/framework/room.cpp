@@ -10,10 +10,22 @@ void run(const Steps& steps, const Cue& cue) {
   for (const Step& step : steps) step(cue);
 }
 
-Room::Room(Clip& roomClip, Mainclass& document, int level, const std::vector<ClipClass>& classes)
+std::string flagsOf(const Steps& steps) {
+  std::string flags;
+  for (const Step& step : steps) flags += step.flags() + ' ';
+  return flags;
+}
+
+Room::Room(Clip& roomClip, Mainclass& document, int level, std::string_view flagNames,
+           const std::vector<ClipClass>& classes)
     : clip(roomClip), shell(document), level_(level) {
+  flags.declare(flagNames);
+  for (const auto& [widget, named] : widgetFlags(clip.library())) check("widget " + widget, named);
   defineWidgets(clip.library(), *this);
   for (const ClipClass& clipClass : classes) {
+    for (const auto& [frame, steps] : clipClass.script) {
+      check("clip " + clipClass.key + " on frame " + std::to_string(frame), steps);
+    }
     clip.library().define(clipClass.key, [this, &script = clipClass.script](Clip& scripted) {
       for (const auto& entry : script) {
         scripted.onFrame(entry.first, [this, &scripted, &steps = entry.second] {
@@ -33,6 +45,15 @@ Clip* Room::find(std::string_view path) const {
 void Room::offer(Clip& pickup) {
   pickup.onPress([this, &pickup] { take(pickup); });
   if (taken(pickup)) pickup.visible = false;
+}
+
+void Room::check(const std::string& table, std::string_view condition) const {
+  flags.require(condition, "level " + std::to_string(level_) + ", " + table);
+}
+
+void Room::check(const std::vector<Restore>& rules) const {
+  for (size_t i = 0; i < rules.size(); ++i)
+    check("restore " + std::to_string(i + 1) + " (" + rules[i].path + ")", rules[i].when);
 }
 
 void Room::startLevel() {

@@ -17,12 +17,33 @@ struct Cue {
   Clip& clip;
 };
 
-using Step = std::function<void(const Cue&)>;
+// One thing that a script or a rule does. It carries the flags that it and the steps inside it name, so that
+// the room can check them all as it is built instead of when the step first runs.
+class Step {
+ public:
+  using Action = std::function<void(const Cue&)>;
+
+  // A step of the level's own that names no flag.
+  template <class Callable, class = std::enable_if_t<std::is_invocable_v<const Callable&, const Cue&>>>
+  Step(Callable action) : action_(std::move(action)) {}
+  // `flags` are names with spaces between, each of which may follow a "!".
+  Step(Action action, std::string flags) : action_(std::move(action)), flags_(std::move(flags)) {}
+
+  void operator()(const Cue& cue) const { action_(cue); }
+  const std::string& flags() const { return flags_; }
+
+ private:
+  Action action_;
+  std::string flags_;
+};
+
 using Steps = std::vector<Step>;
 // What a scripted clip does each time it shows a frame. It keeps no state: that is all in the room's flags.
 using Script = std::map<int, Steps>;
 
 void run(const Steps& steps, const Cue& cue);
+// Every flag that the steps name, with spaces between.
+std::string flagsOf(const Steps& steps);
 
 struct ClipClass {
   std::string key;  // Its class in the art.
@@ -67,8 +88,16 @@ class Room : public BuiltInRoom, public PuzzleHost {
   void handOff(HandOff order);
 
  protected:
-  // Defines the scripted clips and the widgets. `classes` must outlive the room.
-  Room(Clip& roomClip, Mainclass& document, int level, const std::vector<ClipClass>& classes);
+  // Declares the flags, which are all the room has, and defines the scripted clips and the widgets, checking
+  // the flags that they name. `classes` must outlive the room.
+  Room(Clip& roomClip, Mainclass& document, int level, std::string_view flagNames,
+       const std::vector<ClipClass>& classes);
+
+  // A flag that a table names and the room does not declare is an error, which names the table and the flag.
+  // A room checks all its tables as it is built, so that a mistyped flag cannot wait for its branch to run.
+  void check(const std::string& table, std::string_view condition) const;
+  void check(const std::string& table, const Steps& steps) const { check(table, flagsOf(steps)); }
+  void check(const std::vector<Restore>& rules) const;
 
   // The press on a pickup.
   virtual void take(Clip& pickup) = 0;

@@ -33,11 +33,13 @@ Step nextAfter(Millis delay) {
 }
 
 Step trigger(std::string child, Steps steps) {
-  return [child = std::move(child), steps = std::move(steps)](const Cue& cue) {
-    cue.clip.child(child).onPress([cue, steps, armedOn = cue.clip.frame()] {
-      if (cue.clip.frame() == armedOn) run(steps, cue);
-    });
-  };
+  std::string flags = flagsOf(steps);
+  return {[child = std::move(child), steps = std::move(steps)](const Cue& cue) {
+            cue.clip.child(child).onPress([cue, steps, armedOn = cue.clip.frame()] {
+              if (cue.clip.frame() == armedOn) run(steps, cue);
+            });
+          },
+          std::move(flags)};
 }
 
 Step offer(std::string child) {
@@ -63,13 +65,15 @@ Steps useTargetOnce(std::string child, std::string used, int usedFrame) {
 }
 
 Step dialLock(DialLockRules rules) {
-  return [rules = std::move(rules)](const Cue& cue) {
-    cue.clip.attach<DialLock>(cue.clip, cue.room, rules).setUp();
-  };
+  std::string flags = flagsOf(rules);
+  return {[rules = std::move(rules)](const Cue& cue) {
+            cue.clip.attach<DialLock>(cue.clip, cue.room, rules).setUp();
+          },
+          std::move(flags)};
 }
 
-Step set(std::string flag) {
-  return [flag = std::move(flag)](const Cue& cue) { cue.room.set(flag); };
+Step set(const std::string& flag) {
+  return {[flag](const Cue& cue) { cue.room.set(flag); }, flag};
 }
 
 Step show(std::string path, int frame) {
@@ -94,15 +98,19 @@ Step handOff(HandOff order) {
 }
 
 Step after(Millis delay, Steps steps) {
-  return [delay, steps = std::move(steps)](const Cue& cue) {
-    cue.clip.after(delay, [cue, steps] { run(steps, cue); });
-  };
+  std::string flags = flagsOf(steps);
+  return {[delay, steps = std::move(steps)](const Cue& cue) {
+            cue.clip.after(delay, [cue, steps] { run(steps, cue); });
+          },
+          std::move(flags)};
 }
 
 Step when(std::string condition, Steps steps) {
-  return [condition = std::move(condition), steps = std::move(steps)](const Cue& cue) {
-    if (cue.room.holds(condition)) run(steps, cue);
-  };
+  std::string flags = condition + ' ' + flagsOf(steps);
+  return {[condition = std::move(condition), steps = std::move(steps)](const Cue& cue) {
+            if (cue.room.holds(condition)) run(steps, cue);
+          },
+          std::move(flags)};
 }
 
 Script holder(int frame, std::string pickup) { return {{frame, {offer(std::move(pickup))}}}; }

@@ -28,7 +28,7 @@ Step dialLock(DialLockRules rules);
 
 // --- On the room. A clip that stands only in other views is left alone. ---
 
-Step set(std::string flag);
+Step set(const std::string& flag);
 Step show(std::string path, int frame);
 Step hide(std::string path);
 Step reveal(std::string path);

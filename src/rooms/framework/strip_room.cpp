@@ -2,16 +2,50 @@
 #include "rooms/framework/strip_room.h"
 
 namespace toffle {
+namespace {
+
+// The flags that the room keeps itself, and the level's.
+std::string declaredBy(const StripRoomRules& rules) {
+  return "gameStart panelvar1 fix back " + numbered("n1-", rules.itemCount) + ' ' +
+         numbered("fr1-", static_cast<int>(rules.removals.size())) + ' ' + rules.flags;
+}
+
+}  // namespace
 
 StripRoom::StripRoom(Clip& roomClip, Mainclass& document, const StripRoomRules& rules)
-    : Room(roomClip, document, rules.level, rules.clips), rules_(rules) {
-  flags.declare("gameStart panelvar1 fix back");
-  flags.declare(numbered("n1-", rules.itemCount));
-  flags.declare(numbered("fr1-", static_cast<int>(rules.removals.size())));
-  flags.declare(rules.flags);
-  for (const ExaminePanel& panel : rules.panels) flags.declare(panel.oneShot);
-  for (const UseRule& rule : rules.useRules) flags.declare(rule.sets);
+    : Room(roomClip, document, rules.level, declaredBy(rules), rules.clips), rules_(rules) {
+  checkTables();
   for (const View& view : rules.views) clip.onFrame(clip.frameOf(view.label), [this, &view] { enter(view); });
+}
+
+void StripRoom::checkTables() const {
+  for (const View& view : rules_.views) {
+    check("view " + view.label, view.steps);
+    check("view " + view.label + " after its restores", view.afterRestores);
+  }
+  check(rules_.restores);
+  for (const StackedItem& stack : rules_.stackedItems) {
+    std::string pieces;
+    for (int piece = stack.firstPiece; piece <= stack.lastPiece; ++piece)
+      pieces += numbered(stack.pieceFlags, piece) + ' ';
+    check(numbered("stacked item ", stack.item), pieces + stack.complete);
+  }
+  for (const ExaminePanel& panel : rules_.panels) {
+    const std::string table = numbered("panel ", panel.panel);
+    check(table, panel.gate + ' ' + panel.usedUp + ' ' + panel.oneShot);
+    for (const ExaminePanel::IconFrame& iconFrame : panel.iconFrames) check(table, iconFrame.when);
+    check(table, panel.onOpen);
+    check(table, panel.onClose);
+  }
+  int number = 0;
+  for (const UseRule& rule : rules_.useRules) {
+    const std::string table = numbered("use rule ", ++number);
+    check(table, rule.sets + ' ' + rule.when);
+    check(table, rule.then);
+  }
+  number = 0;
+  for (const Removal& removal : rules_.removals) check(numbered("removal ", ++number), removal.when);
+  check("the gift of Back", rules_.backGift.when);
 }
 
 RoomState StripRoom::state() const {

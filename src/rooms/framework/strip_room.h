@@ -26,6 +26,7 @@ class StripRoom : public Room {
 
  private:
   // Views: strip_room.cpp
+  void checkTables() const;
   void enter(const View& view);
   void enterOverview();
   void startGame();

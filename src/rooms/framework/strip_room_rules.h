@@ -1,7 +1,9 @@
 // The tables that make a room of levels 2 to 5.
 //
-// The framework itself keeps these flags: n<K>, item K has been taken; `gameStart`; `panelvar1`, an examine
-// panel is open; `fix`, some use rule has been applied; `back`, Back has given its item.
+// The framework itself keeps these flags: n<K>, item K has been taken; fr<k>, removal k is done; `gameStart`;
+// `panelvar1`, an examine panel is open; `fix`, some use rule has been applied; `back`, Back has given its
+// item. The level declares every other flag, those that its tables only set too; the room checks each flag
+// that a table names as it is built.
 #pragma once
 
 #include "puzzles/widget.h"

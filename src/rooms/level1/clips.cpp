@@ -23,12 +23,10 @@ Steps ringAndStick(int k) { return {offer(numbered("ring", k)), offer(numbered("
 
 // A content that is its own wrapping: any press on it opens it.
 Script selfWrapped(const std::string& opened, std::string pickup, const Steps& alsoOnPress = {}) {
-  const Step wire = [opened, alsoOnPress](const Cue& cue) {
-    cue.clip.onPress([cue, opened, alsoOnPress] {
-      run({set(opened), show(2)}, cue);
-      run(alsoOnPress, cue);
-    });
-  };
+  Steps onPress{set(opened), show(2)};
+  onPress.insert(onPress.end(), alsoOnPress.begin(), alsoOnPress.end());
+  const Step wire{[onPress](const Cue& cue) { cue.clip.onPress([cue, onPress] { run(onPress, cue); }); },
+                  flagsOf(onPress)};
   return {{1, {wire}}, {2, {offer(std::move(pickup))}}};
 }
 

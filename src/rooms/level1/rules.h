@@ -37,6 +37,7 @@ struct Use {
   Steps then;  // They run on the room, so their delays outlast the view.
 };
 
+const std::vector<Use>& uses();
 const Use& useOf(const std::string& target);
 const std::vector<ClipClass>& clipClasses();
 // By label: what a close-up wires each time it is shown.

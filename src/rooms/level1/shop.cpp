@@ -58,8 +58,8 @@ const std::array<Wall, 2> kWalls{{
 
 BuiltInRoom& build(Clip& clip, Mainclass& shell) { return clip.attach<Shop>(clip, shell); }
 
-Shop::Shop(Clip& roomClip, Mainclass& document) : Room(roomClip, document, 1, clipClasses()) {
-  flags.declare(kFlags);
+Shop::Shop(Clip& roomClip, Mainclass& document) : Room(roomClip, document, 1, kFlags, clipClasses()) {
+  checkTables();
   clip.onFrame(1, [this] { clip.show(kWalls.front().overview); });
   for (const Wall& wall : kWalls) {
     clip.onFrame(clip.frameOf(wall.overview), [this, &wall] { enterOverview(wall); });
@@ -69,6 +69,20 @@ Shop::Shop(Clip& roomClip, Mainclass& document) : Room(roomClip, document, 1, cl
       if (!hotspot.deeper.empty()) clip.onFrame(clip.frameOf(hotspot.deeper), enter);
     }
   }
+}
+
+void Shop::checkTables() const {
+  for (const Wall& wall : kWalls) {
+    for (const Hotspot& hotspot : wall.hotspots) check("the way into " + hotspot.view, hotspot.when);
+  }
+  for (const auto& [label, steps] : viewSteps()) check("view " + label, steps);
+  for (const auto& [item, steps] : pickupSteps()) check(numbered("the pickup of item ", item), steps);
+  check(restores());
+  for (const Use& use : uses()) {
+    check("the use on " + use.target, use.when + ' ' + use.sets);
+    check("the use on " + use.target, use.then);
+  }
+  checkItems();
 }
 
 RoomState Shop::state() const {

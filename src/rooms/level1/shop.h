@@ -31,6 +31,9 @@ class Shop : public Room {
   void armView();
 
  private:
+  void checkTables() const;
+  // The panels' and the stacks' flags, and each item's flag for being selected.
+  void checkItems() const;
   void enterOverview(const Wall& wall);
   void enterCloseUp(const Wall& wall);
   void startGame();

@@ -73,6 +73,18 @@ std::string selectionFlag(int item) {
 
 }  // namespace
 
+void Shop::checkItems() const {
+  for (const Panel& panel : kPanels) {
+    check(numbered("panel ", panel.number),
+          numbered("h", panel.item) + ' ' + panel.opened + ' ' + panel.usedUp);
+  }
+  for (const Stack& stack : kStacks)
+    check("the stack of " + stack.noun + "s", stack.gained + ' ' + stack.spent);
+  for (int item = 1; item <= kItemCount; ++item) {
+    if (!panelOf(item)) check(numbered("the selection of item ", item), selectionFlag(item));
+  }
+}
+
 bool Shop::taken(const Clip& pickup) const { return holds(takenFlag(pickup)); }
 
 void Shop::take(Clip& pickup) {

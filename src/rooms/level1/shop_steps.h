@@ -8,8 +8,8 @@ namespace toffle::level1 {
 
 inline Shop& shopOf(const Cue& cue) { return dynamic_cast<Shop&>(cue.room); }
 
-inline Step clear(std::string flag) {
-  return [flag = std::move(flag)](const Cue& cue) { cue.room.flags.set(flag, false); };
+inline Step clear(const std::string& flag) {
+  return {[flag](const Cue& cue) { cue.room.flags.set(flag, false); }, flag};
 }
 
 inline Step clearGlows() {
@@ -35,7 +35,8 @@ inline Step takeBack(int item, int iconFrame = 1) {
 
 // Like `after`, but the delay is the room's, so it falls due even when the clip has gone with its view.
 inline Step later(Millis delay, Steps steps) {
-  return [wait = steps::after(delay, std::move(steps))](const Cue& cue) { wait({cue.room, cue.room.clip}); };
+  const Step wait = steps::after(delay, std::move(steps));
+  return {[wait](const Cue& cue) { wait({cue.room, cue.room.clip}); }, wait.flags()};
 }
 
 }  // namespace toffle::level1

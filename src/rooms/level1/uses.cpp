@@ -127,11 +127,15 @@ std::vector<Use> allUses() {
 
 }  // namespace
 
-const Use& useOf(const std::string& target) {
+const std::vector<Use>& uses() {
   static const std::vector<Use> kUses = allUses();
+  return kUses;
+}
+
+const Use& useOf(const std::string& target) {
   const auto found =
-      std::find_if(kUses.begin(), kUses.end(), [&](auto& use) { return use.target == target; });
-  if (found == kUses.end()) throw std::logic_error("nothing is used on " + target);
+      std::find_if(uses().begin(), uses().end(), [&](auto& use) { return use.target == target; });
+  if (found == uses().end()) throw std::logic_error("nothing is used on " + target);
   return *found;
 }
 

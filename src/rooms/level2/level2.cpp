@@ -28,16 +28,19 @@ constexpr int kCoin = 16;
 constexpr int kTicket = 17;
 
 constexpr const char* kFlags =
-    "k17-20 ggvarr "                                     // A piece of the ticket is taken; all four are.
-    "ph1-4 "                                             // A chocolate is unwrapped.
-    "ph6 "                                               // The sweet tin is opened.
-    "ph8 "                                               // The arrows have been read.
-    "ph9 "                                               // The jar cupboard's handle is pulled.
-    "ph10-12 "                                           // Steps of opening the jar.
-    "ph13-15 "                                           // Steps of eating the candyfloss.
-    "ph16 "                                              // The door is open.
-    "grt "                                               // The player has come back to the open door.
-    "phx "                                               // The machine's hatch is open.
+    "k17-20 ggvarr "  // A piece of the ticket is taken; all four are.
+    "ph1-4 "          // A chocolate is unwrapped.
+    "ph6 "            // The sweet tin is opened.
+    "ph8 "            // The arrows have been read.
+    "ph9 "            // The jar cupboard's handle is pulled.
+    "ph10-12 "        // Steps of opening the jar.
+    "ph13-15 "        // Steps of eating the candyfloss.
+    "ph16 "           // The door is open.
+    "grt "            // The player has come back to the open door.
+    "phx "            // The machine's hatch is open.
+    "use1-3 "         // The scissors, the cupboard key, the coin have been used.
+    "use4-6 "         // A pinwheel is in its socket.
+    "a14-20 "         // An examined item is empty and has left the strip, by the flag of what it held.
     "nm openarrow opennumber opencolors openrotatepuz";  // A puzzle is solved.
 
 constexpr const char* kSocketsFilled = "use4 use5 use6";

@@ -42,6 +42,9 @@ constexpr const char* kFlags =
     "ph16 "         // The toys stand as the diary says.
     "ph19 "         // The door's bolt is drawn.
     "ph20 "         // The clock has opened.
+    "use1-2 "       // The dart is in the board; the winder in the door.
+    "use3-5 "       // A token is in its lock.
+    "a9-16 "        // An examined item is empty and has left the strip, by the flag of what it held.
     "openswap "     // The theatre's sweets are in order.
     "openrotswap "  // The clock's pictures are in order.
     "openmatch";    // The lamp board is lit.

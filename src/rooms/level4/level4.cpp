@@ -43,7 +43,10 @@ constexpr const char* kFlags =
     "ph35-37 ph28-30 "  // A coin is in the machine; the crank has been turned after it.
     "ph26-27 "          // Its flap is up; the capsule is open.
     "ph31-33 ph34 "     // A pop is on the stand; the wheel is lit.
-    "ph22 ph24-25";     // The ices are solved; the bar is down; the doors are open.
+    "ph22 ph24-25 "     // The ices are solved; the bar is down; the doors are open.
+    "use1-4 "           // The kiosk, the barrel's hatch, the sacks, the rabbit have had their item.
+    "use5-6 "           // A coin has gone into the machine; a pop onto the stand.
+    "a8 a12-15";        // An examined item is empty and has left the strip, by the flag of what it held.
 
 // The one room that listens to the accelerometer.
 class Booth : public StripRoom {

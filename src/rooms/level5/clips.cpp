@@ -75,11 +75,15 @@ void jumbleHouse(const Cue& cue) {
 
 void seatBee(const Cue& cue) { cue.clip.child("z4").show(2); }
 
-void showFlowerLock(const Cue& cue) {
-  const std::vector<int> flowers =
-      cue.room.holds("openchocky") ? cue.room.genArray() : std::vector(4, kFirstFlower);
-  int dial = 0;
-  for (const int flower : flowers) cue.clip.child("z", ++dial).show(flower);
+// Once `opened` holds, the lock shows the room's code.
+Step showFlowerLock(const std::string& opened) {
+  return {[opened](const Cue& cue) {
+            const std::vector<int> flowers =
+                cue.room.holds(opened) ? cue.room.genArray() : std::vector(4, kFirstFlower);
+            int dial = 0;
+            for (const int flower : flowers) cue.clip.child("z", ++dial).show(flower);
+          },
+          opened};
 }
 
 }  // namespace
@@ -112,7 +116,7 @@ std::vector<ClipClass> clipClasses() {
       {"dtgfd_473", niche(picture)},  // From the door, the big jar is within reach.
       {"hhryhry_440", {{1, {jumbleHouse}}}},
       {"Symbol77_363", {{1, {seatBee}}}},
-      {"frwrfwerf_453", {{1, {showFlowerLock}}}},
+      {"frwrfwerf_453", {{1, {showFlowerLock("openchocky")}}}},
       // In the examine panels.
       {"fbg_408", wrapped({{"clue1", "ph1"}}, "object9")},    // The recipe book.
       {"sdgf_412", wrapped({{"clue2", "ph2"}}, "object10")},  // The bundle.

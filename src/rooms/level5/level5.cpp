@@ -38,7 +38,11 @@ constexpr const char* kFlags =
     "ph17-21 "                        // A knob of the door is turned.
     "ph14 ph16 "                      // The door is ajar; wide open.
     "opencolor openhouse openshape "  // The lock of icings, of tiles, of shapes is open.
-    "opensymbol openchocky";          // The bee has found its flowers; their lock is open.
+    "opensymbol openchocky "          // The bee has found its flowers; their lock is open.
+    "use1-3 "                         // The heart is mended; the jar uncorked; the sack cut.
+    "use4-6 "                         // A kind of sweet is in its can.
+    "use7 "                           // The key is in the door.
+    "a9-13";                          // An examined item is empty and has left the strip, by what it held.
 
 constexpr const char* kCansFull = "use4 use5 use6";
 

@@ -15,15 +15,33 @@ std::string flagOf(const Clip& pickup) {
   return numbered(handFor(pickup) == 1 ? "th" : "thh", pickup.number());
 }
 
+// The flags that the template keeps itself, and the level's.
+std::string declaredBy(const ZoomRoomRules& rules) {
+  return numbered("th1-", rules.hands[0].lastPickup) + ' ' + numbered("thh1-", rules.hands[1].lastPickup) +
+         ' ' + rules.flags;
+}
+
 }  // namespace
 
 ZoomRoom::ZoomRoom(Clip& roomClip, Mainclass& document, const ZoomRoomRules& rules)
-    : Room(roomClip, document, rules.level, rules.clips), rules_(rules) {
-  flags.declare(numbered("th1-", rules.hands[0].lastPickup));
-  flags.declare(numbered("thh1-", rules.hands[1].lastPickup));
-  flags.declare(rules.flags);
+    : Room(roomClip, document, rules.level, declaredBy(rules), rules.clips), rules_(rules) {
+  checkTables();
   clip.onFrame(1, [this] { clip.show(kRoomFrame); });
   clip.onFrame(kRoomFrame, [this] { enter(); });
+}
+
+void ZoomRoom::checkTables() const {
+  int number = 0;
+  for (const CloseLook& look : rules_.looks) check(numbered("close look ", ++number), look.sets);
+  number = 0;
+  for (const HandRules& hand : rules_.hands) check(numbered("hand ", ++number), hand.when);
+  number = 0;
+  for (const HandUseRule& rule : rules_.useRules) {
+    const std::string table = numbered("use rule ", ++number);
+    check(table, rule.when);
+    check(table, rule.steps);
+  }
+  check("the way out", rules_.escaped);
 }
 
 void ZoomRoom::enter() {
@@ -134,12 +152,14 @@ Step play(std::string path, int from) {
 }
 
 Step drawer(Steps steps) {
-  return [steps = std::move(steps)](const Cue& cue) {
-    cue.clip.child("zs1").onClick([cue, steps] {
-      run(steps, cue);
-      cue.clip.showNext();
-    });
-  };
+  std::string flags = flagsOf(steps);
+  return {[steps = std::move(steps)](const Cue& cue) {
+            cue.clip.child("zs1").onClick([cue, steps] {
+              run(steps, cue);
+              cue.clip.showNext();
+            });
+          },
+          std::move(flags)};
 }
 
 Steps escape() {

@@ -36,6 +36,7 @@ class ZoomRoom : public Room {
   virtual void onSelect() {}
 
  private:
+  void checkTables() const;
   void enter();
   void startGame();
   bool canTake(const Clip& pickup) const;

@@ -1,7 +1,7 @@
 // The tables that make a room of levels 6 and 7.
 //
 // The template itself keeps these flags: th<k>, `thing<k>` has been taken; thh<k>, `thingg<k>` has been
-// taken.
+// taken. The level declares every other, and the room checks each flag that a table names as it is built.
 #pragma once
 
 #include <array>
