@@ -58,7 +58,7 @@ bool Flags::claim(std::string_view name) {
 void Flags::require(std::string_view condition, std::string_view table) const {
   for (std::string_view word : wordsOf(condition)) {
     if (word.starts_with('!')) word.remove_prefix(1);
-    if (!values_.contains(word))
+    if (values_.find(word) == values_.end())
       throw std::logic_error(std::string(table) + ": the room has no flag " + std::string(word));
   }
 }
