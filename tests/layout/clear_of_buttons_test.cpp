@@ -36,9 +36,13 @@ TEST_P(PlayThrough, PressesNothingUnderOptionsOrBack) {
   Player player;
   std::set<std::string> covered;
   player.beforeTap = [&](const Target& target) {
+    // What is pressed is its touch area, and what the player looks for is its drawing.
+    const Rect drawn = target.clip->parent()->toStage().apply(target.clip->bounds());
     for (const Button& button : buttonsShown(player)) {
-      if (isPartOf(target.clip, button.name) || target.bounds.intersected(button.area).empty()) continue;
-      covered.insert(target.path + " under " + button.name + " in view '" + player.view() + "'");
+      const bool under =
+          !target.bounds.intersected(button.area).empty() || !drawn.intersected(button.area).empty();
+      if (under && !isPartOf(target.clip, button.name))
+        covered.insert(target.path + " under " + button.name + " in view '" + player.view() + "'");
     }
   };
   player.startLevel(GetParam());
