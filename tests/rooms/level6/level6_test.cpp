@@ -200,6 +200,36 @@ TEST_F(Level6, ARefusedUseOnlyDropsTheSelection) {
   EXPECT_FALSE(player.flag("use4")) << "nothing is selected";
 }
 
+// A lock's tile half under a hand would take presses meant for it, and the bells are counted.
+TEST_F(Level6, WhatTheHandsHoldLeavesEveryLocksTilesClear) {
+  const auto expectClear = [&](Look look, const std::string& tiles, int count) {
+    SCOPED_TRACE(tiles);
+    lookAt(player, look);
+    for (const int hand : {1, 2}) {
+      const std::string held = numbered("hand", hand) + numbered(".obj", hand);
+      if (!player.shown(held)) continue;
+      const Rect touched = player.target(held).bounds;
+      for (int k = 1; k <= count; ++k) {
+        const Clip& tile = player.clip(numbered(tiles, k));
+        const Rect shown = tile.parent()->toStage().apply(tile.bounds());
+        EXPECT_TRUE(shown.intersected(touched).empty()) << numbered(tiles, k) << " lies under hand " << hand;
+      }
+    }
+  };
+  lookAt(player, kMouse);
+  player.press("thin2");
+  expectClear(kDresser, "canpu1.s", 4);
+  openLeftCupboard(player);
+  player.press("thingg2");
+  player.wait(1000);
+  for (const auto& [look, tiles, count] : {std::tuple{kDresser, "canpu2.s", 5},
+                                           {kSafe, "canpu3.s", 4},
+                                           {kTrunk, "canpu4.s", 8},
+                                           {kBells, "canpu5.s", 8}}) {
+    expectClear(look, tiles, count);
+  }
+}
+
 TEST_F(Level6, TheShutTrunkLetsOnlyItsHatchThrough) {
   openLeftCupboard(player);
   player.press("thingg2");
