@@ -55,7 +55,7 @@ TEST(Level1PlayThrough, EndsWithTheNextLevelOpen) {
   }
 }
 
-TEST_F(Level1, NothingTakenShowsAgainInAnyView) {
+TEST_F(Level1, NoViewShowsWhatHasBeenTakenOrOffersAWayThatIsSpent) {
   winRingsAndSticks(player);
   winTray(player);
   winJug(player);
@@ -71,12 +71,17 @@ TEST_F(Level1, NothingTakenShowsAgainInAnyView) {
     }
     for (const auto& child : clip.children()) expectNoPickup(*child);
   };
+  // The cards once the cabinet is empty, and the toy places once they are full.
+  const auto expectNoSpentWay = [&] {
+    for (const char* spent : {"hits6", "hits22"}) EXPECT_FALSE(player.reachable(spent)) << player.view();
+  };
   for (const char* wall : {"pg1", "pg2"}) {
     for (int k = 1; k <= 9; ++k) {
       visit(player, wall);
       expectNoPickup(player.game.document);
       player.press(numbered("hit", k));
       expectNoPickup(player.game.document);
+      expectNoSpentWay();
     }
   }
 }
@@ -167,7 +172,7 @@ TEST_F(Level1, MouldsGoInOrderAndSurviveLeaving) {
   EXPECT_TRUE(player.reachable("gem2"));
 }
 
-TEST_F(Level1, TheOpenDoorEndsTheLevelWhateverElseIsDue) {
+TEST_F(Level1, TheOpenDoorEndsTheLevelWhateverElseIsDueAndSavesBeforeItScores) {
   winRingsAndSticks(player);
   winTray(player);
   fillDoor(player);
@@ -179,6 +184,10 @@ TEST_F(Level1, TheOpenDoorEndsTheLevelWhateverElseIsDue) {
   player.wait(799);
   EXPECT_EQ(frame("finaldr.swing"), player.clip("finaldr.swing").frameCount());
   EXPECT_EQ(player.game.page(), Page::Game);
+  // The level is scored by now, but what it saved holds only its time.
+  EXPECT_GT(player.game.progress.gameScore[1], 0);
+  EXPECT_GT(player.saved().value("timeCount1", 0), 0);
+  EXPECT_FALSE(player.saved().contains("gameScore1"));
   player.wait(1);
   EXPECT_EQ(player.game.page(), Page::LevelComplete);
 }
@@ -214,6 +223,56 @@ TEST_F(Level1, TheRackTakesLaterGumballsFromAfar) {
   EXPECT_EQ(player.view(), "s11");
   player.use(kBlueGumball, "tube2");
   EXPECT_EQ(frame("tube"), 3);
+}
+
+TEST_F(Level1, TheStandTakesTheConeOnlyWithItsFloss) {
+  visit(player, "pg2", {"hit1", "object1"});
+  player.examine(kBonbon, {"candy1", "object2"}, "close1");
+  visit(player, "pg2", {"hit2", "hits3"});
+  player.use(kCone, "stand_mc");
+  player.wait(300);
+  EXPECT_EQ(player.view(), "s4");
+  EXPECT_EQ(frame("stand_mc"), 1);
+  EXPECT_THAT(player.room().strip, ElementsAre(kCone));
+
+  visit(player, "pg1", {"hit1"});
+  player.use(kCone, "cc_mc");
+  player.press({"sticko", "cottoncandy"});
+  fillFlossStand(player);
+  player.wait(300);
+  EXPECT_EQ(player.view(), "s3");
+  EXPECT_THAT(player.room().strip, IsEmpty());
+}
+
+TEST_F(Level1, PostsAndHolesTakeTheirPiecesOnlyAsASetOfFour) {
+  const struct {
+    const char* hotspot;
+    const char* closeUp;
+    const char* places;
+  } stands[] = {{"hit2", "hits17", "st"}, {"hit4", "hits4", "hl"}};
+  const auto expectArmed = [&](bool armed) {
+    for (const auto& stand : stands) {
+      visit(player, "pg1", {stand.hotspot, stand.closeUp});
+      for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(player.reachable(numbered(stand.places, k)), armed) << stand.places << k;
+    }
+  };
+  // Every ring and stick but the pair in the rack's cupboard.
+  spinFloss(player);
+  fillFlossStand(player);
+  player.press({"ring1", "stick1"});
+  takeLollipops(player);
+  fillLollipopStand(player);
+  player.press({"ring4", "stick4"});
+  winJarContents();
+  fillBox(player);
+  player.press({"ring2", "stick2"});
+  expectArmed(false);
+
+  buyGumballs(player);
+  fillRack(player);
+  player.press({"ring3", "stick3"});
+  expectArmed(true);
 }
 
 TEST_F(Level1, LollipopsStackAndTheStandWaitsForAllThree) {
