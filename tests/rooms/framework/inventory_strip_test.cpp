@@ -93,6 +93,33 @@ TEST(InventoryStrip, ClosesGapsWithoutTurningThePage) {
   EXPECT_THAT(shelf.inView(), ElementsAre(3, 4, 5, 6, 9));
 }
 
+TEST(InventoryStrip, ARemovalThatEmptiesThePageAfterTurnsTheNextArrowOff) {
+  const struct {
+    int held;
+    const char* taps;
+    std::vector<int> removed;
+    std::vector<int> inView;  // After a tap on the next arrow, which must be off.
+    double previous;
+  } cases[] = {
+      {6, "", {3}, {1, 2, 4, 5, 6}, 0.5},
+      {11, ">", {1}, {7, 8, 9, 10, 11}, 1},
+      {16, ">>", {2}, {12, 13, 14, 15, 16}, 1},
+      {11, ">", {6, 7, 8, 9, 10, 11}, {}, 1},
+  };
+  const auto art = stripArt();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.held) + c.taps);
+    Shelf shelf(art, c.held);
+    shelf.page(c.taps);
+    ASSERT_EQ(shelf.alpha("next_inv"), 1);
+    for (const int item : c.removed) shelf.strip.remove(item);
+    EXPECT_EQ(shelf.alpha("next_inv"), 0.5);
+    shelf.page(">");
+    EXPECT_EQ(shelf.inView(), c.inView);
+    EXPECT_EQ(shelf.alpha("prev_inv"), c.previous);
+  }
+}
+
 TEST(InventoryStrip, TheGlowFollowsTheSelectedItem) {
   Shelf shelf(stripArt(), 3);
   shelf.strip.highlight(2);
