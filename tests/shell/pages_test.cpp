@@ -113,7 +113,7 @@ TEST(Clock, PausesOnlyForOptionsAndCountsOnInANewRoom) {
   player.wait(2100);
   EXPECT_EQ(player.view(), "bg1");
   EXPECT_EQ(seconds, 47);
-  EXPECT_EQ(player.interstitials(), 2);
+  EXPECT_EQ(player.interstitialMoments(), (std::vector<std::string>{"options", "options"}));
 }
 
 TEST(ExitDialog, TheBackKeyDuringItsFadeBringsItBack) {

@@ -57,6 +57,7 @@ Target Player::await(const std::string& path) {
 void Player::press(const std::string& path) {
   const Target found = await(path);
   if (beforeTap) beforeTap(found);
+  presses_.push_back({path, platform.stage.now(), interstitials()});
   touch(found.point);
 }
 
@@ -131,6 +132,25 @@ bool Player::shown(const std::string& path) const {
 bool Player::flag(const std::string& name) const {
   const std::vector<std::string> set = room().flags;
   return std::find(set.begin(), set.end(), name) != set.end();
+}
+
+std::vector<std::string> Player::interstitialMoments() {
+  std::vector<std::string> moments;
+  const std::vector<Millis>& times = platform.requestTimes(Advert::Interstitial);
+  for (int k = 0; k < std::ssize(times); ++k) {
+    const auto after = std::find_if(presses_.begin(), presses_.end(),
+                                    [&](const Press& press) { return press.interstitialsBefore > k; });
+    if (after == presses_.begin()) {
+      moments.emplace_back("before any press");
+      continue;
+    }
+    const Press& cause = *std::prev(after);
+    // The puzzle, not the tile that happened to be pressed last.
+    const std::string pressed = cause.path.substr(0, cause.path.find('.'));
+    const int delay = static_cast<int>(times[k] - cause.time);
+    moments.push_back(delay == 0 ? pressed : pressed + numbered(" +", delay));
+  }
+  return moments;
 }
 
 nlohmann::json Player::saved() const {

@@ -41,12 +41,22 @@ class Player : public Driver {
   bool flag(const std::string& name) const;
   std::string view() const { return room().view; }
   int interstitials() { return platform.requests(Advert::Interstitial); }
+  // Each interstitial asked for so far, named by the press that came last before it (a puzzle's, for a press
+  // on one of its parts), with " +<ms>" when it came that much later.
+  std::vector<std::string> interstitialMoments();
   // What the save store holds on disk.
   nlohmann::json saved() const;
 
  private:
   void waitUntil(const std::function<bool()>& done, const std::string& what);
   Target await(const std::string& path);
+
+  struct Press {
+    std::string path;
+    Millis time;
+    int interstitialsBefore;
+  };
+  std::vector<Press> presses_;
 };
 
 }  // namespace toffle

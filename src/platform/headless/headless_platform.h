@@ -18,7 +18,9 @@ class HeadlessPlatform : public Application, private Screen, private Audio, priv
   explicit HeadlessPlatform(const std::filesystem::path& dataFolder) : storage_(dataFolder) {}
 
   Platform services() { return {stage, *this, *this, storage_, assets_, http, *this, adverts_, *this}; }
-  int requests(Advert kind) { return adverts_.requests[kind]; }
+  int requests(Advert kind) { return static_cast<int>(adverts_.requests[kind].size()); }
+  // When each advert of the kind was asked for.
+  const std::vector<Millis>& requestTimes(Advert kind) { return adverts_.requests[kind]; }
 
   Stage stage;
   CurlHttp http;
@@ -30,12 +32,13 @@ class HeadlessPlatform : public Application, private Screen, private Audio, priv
  private:
   // Every request starts by asking whether an advert is loaded.
   struct CountedAdverts : HouseAdverts {
-    using HouseAdverts::HouseAdverts;
+    CountedAdverts(Stage& stage, Assets& assets) : HouseAdverts(stage, assets), clock(stage) {}
     bool isLoaded(Advert kind) override {
-      ++requests[kind];
+      requests[kind].push_back(clock.now());
       return HouseAdverts::isLoaded(kind);
     }
-    std::map<Advert, int> requests;
+    const Stage& clock;
+    std::map<Advert, std::vector<Millis>> requests;
   };
 
   void keepAwake() override {}

@@ -49,9 +49,12 @@ TEST(Level1PlayThrough, EndsWithTheNextLevelOpen) {
     EXPECT_EQ(player.game.progress.gameScore[1], static_cast<int>(50000.0 / seconds * 100));
     EXPECT_EQ(player.saved()["timeCount1"], seconds);
     EXPECT_GE(player.saved()["selectCnt"], 2);
-    // The floss, two presses on the egg, the rack and seven completions. The solution fills every set of
-    // places within one delay, so a completion that took effect twice would show here.
-    EXPECT_EQ(player.interstitials(), 11);
+    // The floss, the pairs, each press on the egg, the rack and the completions. The solution fills every set
+    // of places within one delay, so a completion that took effect twice would show here.
+    const std::vector<std::string> adverts{"sticko +300", "c3 +300",  "p6 +1500",   "kcandy",
+                                           "object23",    "r6 +300",  "tube4 +300", "hl4 +300",
+                                           "st4 +300",    "ty3 +300", "dr4 +300"};
+    EXPECT_EQ(player.interstitialMoments(), adverts);
   }
 }
 
@@ -288,6 +291,16 @@ TEST_F(Level1, LollipopsStackAndTheStandWaitsForAllThree) {
   player.use(kLollipops, "c1");
   EXPECT_EQ(hoverName(kLollipops), "2Lollipops");
   EXPECT_FALSE(player.reachable("c1"));
+
+  // Every use looks at the stand a moment later, and only the last finds it full.
+  player.wait(300);
+  EXPECT_EQ(frame("lolberow"), 1);
+  player.use(kLollipops, "c2");
+  player.wait(300);
+  player.use(kLollipops, "c3");
+  player.wait(300);
+  EXPECT_EQ(frame("lolberow"), 5);
+  EXPECT_EQ(player.interstitialMoments(), std::vector<std::string>{"c3 +300"});
 }
 
 TEST_F(Level1, APanelGivesItsItemBackUntilItIsEmpty) {

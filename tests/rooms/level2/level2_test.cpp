@@ -21,7 +21,11 @@ TEST(Level2, IsPlayedToTheEndScoredAndSaved) {
     EXPECT_EQ(player.game.progress.gameScore[2], score);
     EXPECT_EQ(player.saved()["timeCount2"], seconds);
     EXPECT_EQ(player.saved()["gameScore2"], score);
-    EXPECT_EQ(player.interstitials(), 9);  // Five puzzles, three uses and the filled sockets.
+    // Five puzzles, three uses and the filled sockets.
+    const std::vector<std::string> adverts{"puzzleb2 +300", "cirpuz1",      "hitobj3",
+                                           "puzzleb1 +300", "puzzleb4",     "hitobj1",
+                                           "hitobj2",       "hitobj6 +300", "rrt +500"};
+    EXPECT_EQ(player.interstitialMoments(), adverts);
   }
 }
 

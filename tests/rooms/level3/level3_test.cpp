@@ -66,7 +66,9 @@ TEST(Level3PlayThrough, EndsWithItsScoreSaved) {
     EXPECT_EQ(player.saved()["timeCount3"], seconds);
     EXPECT_EQ(player.saved()["gameScore3"], score);
     // Three boards, the dart, the tokens and the door.
-    EXPECT_EQ(player.interstitials(), 6);
+    const std::vector<std::string> adverts{"swap",     "hitobj1",      "buzzlec2 +3100",
+                                           "puz +500", "hitobj3 +300", "hitobj2"};
+    EXPECT_EQ(player.interstitialMoments(), adverts);
   }
 }
 

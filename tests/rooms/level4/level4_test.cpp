@@ -22,8 +22,9 @@ TEST(Level4, PlaysToTheEndOnSeveralSeeds) {
     EXPECT_NEAR(player.game.progress.gameScore[4], 5000000.0 / seconds, 1);
     EXPECT_EQ(player.saved()["gameScore4"], player.game.progress.gameScore[4]);
     EXPECT_EQ(player.saved()["timeCount4"], seconds);
-    // The tiles, the ices, the heart door, the sack and the rabbit.
-    EXPECT_EQ(player.interstitials(), 5);
+    // The tiles, the heart door, the sack, the rabbit and the ices.
+    const std::vector<std::string> adverts{"swap1", "hitobj1", "hitobj3", "hitobj4", "puzzled1"};
+    EXPECT_EQ(player.interstitialMoments(), adverts);
   }
 }
 

@@ -52,7 +52,10 @@ TEST(Level5PlayThrough, StoresTheScoreAndTheTime) {
     EXPECT_EQ(saved["timeCount5"], seconds);
     EXPECT_EQ(saved["gameScore5"], scoreFor(seconds));
     // The five puzzles, the heart, the jar, the third can and the key, but not the sack.
-    EXPECT_EQ(player.interstitials(), 9);
+    const std::vector<std::string> adverts{"puzzlee2 +300", "puzzlee4 +300", "puzzlee5 +300",
+                                           "puzzlee3 +300", "hitobj1",       "puzzlee1 +300",
+                                           "hitobj2",       "hitobj4",       "hitobj5"};
+    EXPECT_EQ(player.interstitialMoments(), adverts);
   }
 }
 

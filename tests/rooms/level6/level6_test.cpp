@@ -45,7 +45,10 @@ TEST_F(Level6, TheLongWayOpensAllFiveLocksAndSavesTheScore) {
   for (const char* flag : {"open1", "open2", "open3", "open4", "open5", "use3", "th4"}) {
     EXPECT_EQ(std::count(last.flags.begin(), last.flags.end(), flag), 1) << flag;
   }
-  EXPECT_EQ(player.interstitials(), 9);  // Five locks, and every use but the casket's.
+  // Five locks, and every use but the casket's.
+  const std::vector<std::string> adverts{"canpu1", "hitstobj1", "canpu2",    "hitstobj2", "canpu5",
+                                         "canpu3", "canpu4",    "hitstobj4", "hitstobj5"};
+  EXPECT_EQ(player.interstitialMoments(), adverts);
   const int seconds = player.game.progress.timeCount[6];
   ASSERT_GT(seconds, 0);
   EXPECT_EQ(player.saved()["timeCount6"], seconds);

@@ -44,7 +44,12 @@ TEST_F(Level7, IsSolvedInCloseLooksAndSavesTheScore) {
   };
   solveLevel7(player);
 
-  EXPECT_EQ(player.interstitials(), 14);  // Five locks, and every use but the seeds, chocolate and milk.
+  // Five locks, and every use but the seeds, chocolate and milk. The strawberry, the matches and the
+  // milkshake ask 500 or 800 ms after their use; the first two are named by the press made meanwhile.
+  const std::vector<std::string> adverts{
+      "hitstobj1",  "cansol2", "cansol1",   "hitstobj6",      "pback_btn +500", "cansol5",    "hitstobj7",
+      "hit11 +300", "cansol4", "hitstobj9", "hitstobj4 +500", "hitstobj11",     "hitstobj11", "cansol3"};
+  EXPECT_EQ(player.interstitialMoments(), adverts);
   const int seconds = player.game.progress.timeCount[7];
   ASSERT_GT(seconds, 0);
   EXPECT_EQ(player.saved()["timeCount7"], seconds);
