@@ -143,14 +143,14 @@ TEST_F(Level7, WhatTheHandsHoldLeavesEveryLocksDialsClear) {
 
   const struct {
     Look look;
-    std::string dials;
     int count;
-  } locks[] = {{kCart, "cansol1.s", 4},
-               {kCupboard, "cansol2.s", 3},
-               {kDoor, "cansol3.s", 4},
-               {kStrongbox, "cansol4.s", 4},
-               {kFridge, "cansol5.s", 4}};
-  for (const auto& [look, dials, count] : locks) {
+    std::string dials;
+  } locks[] = {{kCart, 4, "cansol1.s"},
+               {kCupboard, 3, "cansol2.s"},
+               {kDoor, 4, "cansol3.s"},
+               {kStrongbox, 4, "cansol4.s"},
+               {kFridge, 4, "cansol5.s"}};
+  for (const auto& [look, count, dials] : locks) {
     lookAt(player, look);
     for (const int hand : {1, 2}) {
       const Rect held = player.target(numbered("hand", hand) + numbered(".obj", hand)).bounds;
