@@ -28,8 +28,6 @@ class ZoomRoom : public Room {
  protected:
   void take(Clip& pickup) override;
   Hand& hand(int number) { return *hands_.at(number - 1); }
-  // A pickup's `twinkle` shows only while a press would take it, so that nothing looks takeable out of turn.
-  void twinkle();
 
   // For what only one level does: an object appears in a hand; a held object has been selected.
   virtual void onPicture(Clip& /*picture*/) {}
@@ -40,6 +38,8 @@ class ZoomRoom : public Room {
   void enter();
   void startGame();
   bool canTake(const Clip& pickup) const;
+  // A pickup's `twinkle` shows only while a press would take it, so that nothing looks takeable out of turn.
+  void twinkle();
   void twinkle(Clip& node);
 
   // --- The camera ---
