@@ -20,6 +20,10 @@ export async function host(site, faults) {
   await once(server.listen(0, '127.0.0.1'), 'listening');
   return {
     address: (name) => `http://${name}:${server.address().port}${PATH}`,
-    close: () => server.close().closeAllConnections(),
+    // Node.js 18's close() gives back nothing to chain on.
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
   };
 }
