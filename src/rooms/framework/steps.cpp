@@ -50,6 +50,8 @@ Step picture(std::string child) {
   return [child = std::move(child)](const Cue& cue) {
     Clip& pickup = cue.clip.child(child);
     if (cue.room.taken(pickup)) pickup.visible = false;
+    // A copy cannot be taken from, so it does not twinkle either.
+    if (Clip* sparkle = pickup.find("twinkle")) sparkle->visible = false;
   };
 }
 
