@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "rooms/level1/items.h"
 #include "support/solutions.h"
 
@@ -87,6 +89,32 @@ TEST_F(Level1, NoViewShowsWhatHasBeenTakenOrOffersAWayThatIsSpent) {
       expectNoSpentWay();
     }
   }
+}
+
+TEST(Level1PlayThrough, TwinklesOnlyWhatATapThereTakesOrBringsNear) {
+  constexpr Rect kRoomArea{0, 0, 1037, 659};  // The screen but for the strip.
+  Player player;
+  std::set<std::string> dead;
+  const std::function<void(const Clip&)> expectReached = [&](const Clip& clip) {
+    if (!clip.visible) return;
+    for (const auto& child : clip.children()) expectReached(*child);
+    if (clip.name() != "twinkle") return;
+    const Clip& pickup = *clip.parent();
+    const Rect seen = pickup.parent()->toStage().apply(pickup.bounds()).intersected(kRoomArea);
+    if (seen.empty()) return;
+    const std::vector<Target> targets = player.targets();
+    const bool reached = std::any_of(targets.begin(), targets.end(), [&](const Target& target) {
+      return target.path.find("back_btn") == std::string::npos && target.bounds.contains(seen.centre());
+    });
+    if (!reached) dead.insert(pickup.name() + " in view '" + player.view() + "'");
+  };
+  // Behind an open panel nothing in the room is within reach, and nothing there is looked at.
+  player.beforeTap = [&](const Target&) {
+    if (!player.shown("panel_mc")) expectReached(player.game.document);
+  };
+  player.startLevel(1);
+  solveLevel1(player);
+  EXPECT_THAT(dead, IsEmpty());
 }
 
 TEST_F(Level1, ACompletionAfterBackShowsItsCloseUpWithAWorkingBack) {
