@@ -124,11 +124,16 @@ TEST_F(Level5, BagsAndSlicesSurviveLeavingAtEveryStep) {
   player.press({"hit4", "object8", "backbtn"});
   EXPECT_FALSE(player.shown("object8"));
 
+  std::set<int> taken;
   for (const int slice : {18, 14, 16, 15, 17}) {
     EXPECT_FALSE(player.flag("panelvar1"));
     player.press({"hit2", numbered("object", slice), "backbtn"});
     EXPECT_FALSE(player.shown(numbered("object", slice)));
-    EXPECT_EQ(player.clip(numbered("obj14.c", slice - 13)).pose.alpha, 1);
+    taken.insert(slice);
+    // The round on the icon shows only the slices taken, so the shape lock's order is read only once it is whole.
+    for (int place = 14; place <= 18; ++place) {
+      EXPECT_EQ(player.clip(numbered("obj14.c", place - 13)).pose.alpha, taken.contains(place) ? 1 : 0) << place;
+    }
     player.select(14);
   }
   EXPECT_TRUE(player.flag("panelvar1"));
