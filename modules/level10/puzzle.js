@@ -44,7 +44,7 @@ function pour(from, to) {
   });
   lamps.forEach(function (lamp, beaker) { lamp.show(held[beaker] === STAR ? 2 : 1); });
   if (held[0] === STAR && held[1] === STAR) {
-    win(1000, function () { clip('hatch').tween({x: 1215, rotation: 120}, 1.2); });
+    win(1000, function () { swing('hatch'); });
   }
 }
 

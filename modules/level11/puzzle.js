@@ -51,7 +51,7 @@ function setDown(plate) {
 
   mallows.forEach(function (mallow) { mallow.show(AWAKE); });
   after(400, function () { climb(0); });
-  win(1700, function () { swing(clip('door')); });
+  win(1700, function () { swing('door'); });
 }
 
 onMove(clips('plate', 3), function (plate) {

@@ -65,11 +65,11 @@ function shine() {
   spark.x = end.x;
   spark.y = end.y;
   spark.visible = true;
-  clip('door.sun').show(beam.arrives ? 2 : 1);
+  clip('door.leaf.sun').show(beam.arrives ? 2 : 1);
   return stars.map(function (star, index) {
     var lit = beam.stars.indexOf(index) >= 0;
     star.show(lit ? 2 : 1);
-    clip('door.star' + (index + 1)).show(lit ? 2 : 1);
+    clip('door.leaf.star' + (index + 1)).show(lit ? 2 : 1);
     return lit;
   }).every(Boolean) && beam.arrives;
 }
@@ -77,7 +77,7 @@ function shine() {
 onMove(mirrors, function (mirror) {
   angles[mirror] += 90;
   mirrors[mirror].tween({rotation: angles[mirror]}, 0.15);
-  if (shine()) win(900, function () { swing(clip('door')); });
+  if (shine()) win(900, function () { swing('door'); });
 });
 
 shine();

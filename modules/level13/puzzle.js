@@ -15,7 +15,7 @@ onMove(clips('candle', 7), function (candle) {
   [candle - 1, candle, candle + 1].forEach(toggle);
   if (!burning.every(Boolean)) return;
   win(800, function () {
-    swing(clip('leftGate'));
-    swing(clip('rightGate'));
+    swing('leftGate');
+    swing('rightGate');
   });
 });

@@ -47,5 +47,5 @@ onMove(tins, function (tin) {
 
   var difference = weightOf(loads[1]) - weightOf(loads[0]);
   settle(tiltFor(difference), tin);
-  if (difference === 0) win(800, function () { swing(clip('door')); });
+  if (difference === 0) win(800, function () { swing('door'); });
 });

@@ -16,8 +16,8 @@ function isHome(frog, pad) {
 
 function openGate() {
   clip('padlock').tween({y: 380, rotation: 70, alpha: 0}, 0.5);
-  swing(clip('leftGate'));
-  swing(clip('rightGate'));
+  swing('leftGate');
+  swing('rightGate');
 }
 
 onMove(pads, function (from) {

@@ -34,9 +34,20 @@ function refuse(piece) {
   });
 }
 
-// Swings a door's leaf about its hinges, which are its origin.
-function swing(leaf) {
-  leaf.tween({scaleX: leaf.scaleX * 0.12}, 0.9);
+// How a door stands open: its leaf, turned towards us about its hinges, shows only a little of its face, which
+// darkens as it turns from the light; its far side comes nearer, so it looks taller and shows the leaf's edge.
+// A door's origin is at its hinges; its clips are `leaf` (with `shade`, drawn at its darkest) and `edge`, both with
+// their origins halfway up the hinges.
+var DOOR_FACE = 0.3;
+var DOOR_NEARER = 1.06;
+var DOOR_EDGE = 0.1;  // The leaf's thickness, for its width.
+
+function swing(door) {
+  var edge = clip(door + '.edge');
+  edge.visible = true;
+  edge.tween({scaleX: DOOR_FACE + DOOR_EDGE, scaleY: DOOR_NEARER}, 0.9);
+  clip(door + '.leaf').tween({scaleX: DOOR_FACE, scaleY: DOOR_NEARER}, 0.9);
+  clip(door + '.leaf.shade').tween({alpha: 1}, 0.9);
 }
 
 // Ends the level: the score at once, `open` after `pause` milliseconds, and then the result page.
