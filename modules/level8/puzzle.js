@@ -15,10 +15,14 @@ function weightOf(load) {
   return load.reduce(function (sum, tin) { return sum + TOFFEES[tin]; }, 0);
 }
 
-// Even the smallest difference tips the beam plainly.
+// Any difference at all tips the beam plainly, and its pointer well clear of the dial's green, which only a level
+// beam points into. The scene is drawn with every tin on the first pan, at the steepest tilt.
+var LEAST_TILT = 8;
+var STEEPEST_TILT = 12;
+
 function tiltFor(difference) {
   if (difference === 0) return 0;
-  return Math.min(9, 5 + Math.abs(difference) / 4) * (difference > 0 ? 1 : -1);
+  return Math.min(STEEPEST_TILT, LEAST_TILT + Math.abs(difference) / 4) * (difference > 0 ? 1 : -1);
 }
 
 function settle(tilt, hopping) {
