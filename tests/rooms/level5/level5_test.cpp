@@ -130,9 +130,10 @@ TEST_F(Level5, BagsAndSlicesSurviveLeavingAtEveryStep) {
     player.press({"hit2", numbered("object", slice), "backbtn"});
     EXPECT_FALSE(player.shown(numbered("object", slice)));
     taken.insert(slice);
-    // The round on the icon shows only the slices taken, so the shape lock's order is read only once it is whole.
+    // The icon's round shows only the slices taken, so the shape lock's order shows once it is whole.
     for (int place = 14; place <= 18; ++place) {
-      EXPECT_EQ(player.clip(numbered("obj14.c", place - 13)).pose.alpha, taken.contains(place) ? 1 : 0) << place;
+      EXPECT_EQ(player.clip(numbered("obj14.c", place - 13)).pose.alpha, taken.contains(place) ? 1 : 0)
+          << place;
     }
     player.select(14);
   }
