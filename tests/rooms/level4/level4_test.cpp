@@ -47,6 +47,25 @@ class Booth : public testing::Test {
   Player player;
 };
 
+// The copies in the wider views show the same pickups, but only the pickup that a press would take twinkles.
+TEST_F(Booth, OnlyWhatCanBeTakenTwinkles) {
+  int seen = 0;
+  player.beforeTap = [&](const Target& tapped) {
+    for (const Clip* twinkle : player.clips("twinkle")) {
+      const Clip& pickup = *twinkle->parent();
+      const Rect drawn = pickup.parent()->toStage().apply(pickup.bounds());
+      if (!pickup.shown() || drawn.intersected(kStageArea).empty()) continue;
+      ++seen;
+      EXPECT_EQ(twinkle->shown(), pickup.tappable()) << pathOf(pickup) << " in " << player.view();
+    }
+    if (const Clip* twinkle = tapped.clip->find("twinkle")) {
+      EXPECT_TRUE(twinkle->shown()) << tapped.path << " is taken without a twinkle";
+    }
+  };
+  solveLevel4(player);
+  EXPECT_GT(seen, 0);
+}
+
 TEST_F(Booth, TiltingTipsTheConeOnlyWhileItIsOpenAndExamined) {
   constexpr Acceleration kFlat{0, 0, 1};
   takeCone(player);
