@@ -1,6 +1,7 @@
 #include "parlour.h"
 #include "support/clues.h"
 #include "support/solutions.h"
+#include "support/strip_moves.h"
 
 namespace toffle::level2 {
 namespace {
@@ -27,6 +28,15 @@ TEST(Level2, IsPlayedToTheEndScoredAndSaved) {
                                            "hitobj2",       "hitobj6 +300", "rrt +500"};
     EXPECT_EQ(player.interstitialMoments(), adverts);
   }
+}
+
+// The tea table, the cabinets and the casket are seen from the overview too, but twinkle only where their
+// pickups are taken.
+TEST_F(ParlourTest, OnlyWhatCanBeTakenTwinkles) {
+  int seen = 0;
+  player.beforeTap = [&](const Target& tapped) { seen += expectOnlyTakeablesTwinkle(player, tapped); };
+  solveLevel2(player);
+  EXPECT_GT(seen, 0);
 }
 
 TEST_F(ParlourTest, ARestlessPlayerGetsOutToo) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/solutions.h"
+#include "support/strip_moves.h"
 
 namespace toffle::level4 {
 namespace {
@@ -50,18 +51,7 @@ class Booth : public testing::Test {
 // The copies in the wider views show the same pickups, but only the pickup that a press would take twinkles.
 TEST_F(Booth, OnlyWhatCanBeTakenTwinkles) {
   int seen = 0;
-  player.beforeTap = [&](const Target& tapped) {
-    for (const Clip* twinkle : player.clips("twinkle")) {
-      const Clip& pickup = *twinkle->parent();
-      const Rect drawn = pickup.parent()->toStage().apply(pickup.bounds());
-      if (!pickup.shown() || drawn.intersected(kStageArea).empty()) continue;
-      ++seen;
-      EXPECT_EQ(twinkle->shown(), pickup.tappable()) << pathOf(pickup) << " in " << player.view();
-    }
-    if (const Clip* twinkle = tapped.clip->find("twinkle")) {
-      EXPECT_TRUE(twinkle->shown()) << tapped.path << " is taken without a twinkle";
-    }
-  };
+  player.beforeTap = [&](const Target& tapped) { seen += expectOnlyTakeablesTwinkle(player, tapped); };
   solveLevel4(player);
   EXPECT_GT(seen, 0);
 }
