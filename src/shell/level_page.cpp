@@ -49,6 +49,7 @@ void setUpLevelPage(Mainclass& shell) {
     Clip& button = strip.child("levl", level);
     button.show(2);
     button.onPress([&shell, &button] { levelSelected(shell, button); });
+    button.leadTo(shell.document, static_cast<int>(Page::Game));
   }
 }
 

@@ -17,7 +17,9 @@ void setUpPlayPage(Mainclass& shell) {
   shell.music.start();
   shell.music.followForeground(true);
   shell.music.wireSwitch(page.child("sound1"));
-  page.child("play_btn").onPress([&shell] { playfun(shell); });
+  Clip& play = page.child("play_btn");
+  play.onPress([&shell] { playfun(shell); });
+  play.leadTo(shell.document, static_cast<int>(Page::Levels));
   wireLink(shell.platform, page.child("Rate_mc"), Input::Click, shell.settings.storePage);
 }
 

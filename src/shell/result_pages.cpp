@@ -35,7 +35,9 @@ void setUpLevelCompletePage(Mainclass& shell) {
   setUpResultPage(shell);
   shell.document.child("levelscore_txt").text = std::to_string(shell.progress.gameScore[shell.lev]);
   wireRateButton(shell);
-  shell.document.child("nextbtnn").onPress([&shell] { shell.show(Page::Levels); });
+  Clip& next = shell.document.child("nextbtnn");
+  next.onPress([&shell] { shell.show(Page::Levels); });
+  next.leadTo(shell.document, static_cast<int>(Page::Levels));
 }
 
 void setUpGameEndPage(Mainclass& shell) {

@@ -155,6 +155,15 @@ void Clip::buildChildren() {
   }
 }
 
+void Clip::leadTo(Clip& clip, int frame) {
+  clip.checkFrame(frame);
+  if (onStage_ && clip.onStage_) stage_.leads_[this] = {&clip, frame, {}};
+}
+
+void Clip::leadTo(Clip& clip, std::string look) {
+  if (onStage_ && clip.onStage_) stage_.leads_[this] = {&clip, 0, std::move(look)};
+}
+
 TimerId Clip::after(Millis delay, Action action) {
   return onStage_ ? stage_.scheduler_.after(this, delay, std::move(action)) : 0;
 }

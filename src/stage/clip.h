@@ -103,6 +103,11 @@ class Clip {
   void off(Input input) { on(input, nullptr); }
   const Action& handler(Input input) const { return handlers_[static_cast<size_t>(input)]; }
   bool tappable() const { return handler(Input::Press) || handler(Input::Click); }
+  // Says where a tap on this clip may lead: to a frame of `clip`, or to `clip` in a close look. A platform
+  // then has their pictures ready while the game is still. A clip leads to one place at most, so saying it
+  // again replaces the last, and it is forgotten as either clip leaves the stage.
+  void leadTo(Clip& clip, int frame);
+  void leadTo(Clip& clip, std::string look);
 
   // --- Time. Whatever a clip starts ends with it. ---
 

@@ -48,12 +48,28 @@ void drawDrawing(const Pack& pack, const Drawing& drawing, const Pen& pen, DrawL
 
 void drawContents(const Clip& clip, const Pen& pen, DrawList& list);
 
+// The pen inside a clip that stands in `pose`.
+Pen within(Pen pen, const Pose& pose, const Symbol& symbol) {
+  pen.transform = pen.transform * pose.matrix();
+  pen.alpha *= std::fmin(pose.alpha, 1);
+  if (symbol.mask) pen.scissor = pen.scissor.intersected(pen.transform.apply(*symbol.mask));
+  return pen;
+}
+
+Pen within(const Pen& outside, const Clip& clip) {
+  Pen pen = within(outside, clip.pose, clip.symbol());
+  if (!clip.look.empty()) pen.look = &clip.look;
+  return pen;
+}
+
+// The pen that draws the inside of the clips around `clip`, whether they are visible or not.
+Pen around(const Clip& clip, const Rect& screen) {
+  return clip.parent() ? within(around(*clip.parent(), screen), *clip.parent()) : Pen{.scissor = screen};
+}
+
 void drawClip(const Clip& clip, Pen pen, DrawList& list) {
   if (!clip.visible || clip.pose.alpha <= 0) return;
-  pen.transform = pen.transform * clip.pose.matrix();
-  pen.alpha *= std::fmin(clip.pose.alpha, 1);
-  if (clip.symbol().mask) pen.scissor = pen.scissor.intersected(pen.transform.apply(*clip.symbol().mask));
-  if (!clip.look.empty()) pen.look = &clip.look;
+  pen = within(pen, clip);
   if (clip.glow && !pen.halo) {
     Pen glowing = pen;
     glowing.halo = clip.glow;
@@ -78,6 +94,41 @@ void drawContents(const Clip& clip, const Pen& pen, DrawList& list) {
   for (; child != clip.children().end(); ++child) drawClip(**child, pen, list);
 }
 
+// A symbol that no clip stands for yet, on all its frames and unmasked, since the scripts that build it may
+// show any frame and move anything into view.
+void drawSymbol(const Pack& pack, const Symbol& symbol, const Pose& pose, const Pen& outside,
+                DrawList& list) {
+  if (symbol.hidden) return;
+  Pen pen = within(outside, pose, symbol);
+  pen.scissor = outside.scissor;
+  for (const Layer& layer : symbol.layers) {
+    if (const auto* drawing = std::get_if<Drawing>(&layer.content)) drawDrawing(pack, *drawing, pen, list);
+    if (const auto* placement = std::get_if<Placement>(&layer.content))
+      drawSymbol(pack, pack.symbols[placement->symbol], placement->poses.front(), pen, list);
+  }
+}
+
+// The clip on another of its frames: what stands on both is drawn as it is, and what would be built is drawn
+// from its symbol.
+void drawFrame(const Clip& clip, int frame, const Pen& pen, DrawList& list) {
+  const Pack& pack = clip.library().pack();
+  auto child = clip.children().begin();
+  for (const Layer& layer : clip.symbol().layers) {
+    const bool built = child != clip.children().end() && (*child)->layer() == &layer;
+    const Clip* kept = built ? (child++)->get() : nullptr;
+    if (!layer.standsOn(frame)) continue;
+    if (kept) {
+      drawClip(*kept, pen, list);
+    } else if (const auto* drawing = std::get_if<Drawing>(&layer.content)) {
+      drawDrawing(pack, *drawing, pen, list);
+    } else if (const auto* placement = std::get_if<Placement>(&layer.content)) {
+      const Pose& pose = placement->poses.size() > 1 ? placement->poses[frame - 1] : placement->poses.front();
+      drawSymbol(pack, pack.symbols[placement->symbol], pose, pen, list);
+    }
+  }
+  for (; child != clip.children().end(); ++child) drawClip(**child, pen, list);
+}
+
 }  // namespace
 
 double Glow::spread() const { return std::sqrt(quality * blur * blur / 12); }
@@ -85,6 +136,14 @@ double Glow::spread() const { return std::sqrt(quality * blur * blur / 12); }
 DrawList drawListOf(const Clip& root, const Rect& screen) {
   DrawList list;
   drawClip(root, {.scissor = screen}, list);
+  return list;
+}
+
+DrawList prospectOf(const Clip& clip, int frame, const std::string& look, const Rect& screen) {
+  DrawList list;
+  Pen pen = within(around(clip, screen), clip);
+  if (!look.empty()) pen.look = &look;
+  frame == 0 ? drawContents(clip, pen, list) : drawFrame(clip, frame, pen, list);
   return list;
 }
 

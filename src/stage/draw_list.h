@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "stage/geometry.h"
@@ -41,5 +42,8 @@ class Clip;
 
 // Whatever shows of `root` within `screen`.
 DrawList drawListOf(const Clip& root, const Rect& screen);
+// What `clip` would show of itself within `screen` on `frame`, or if that is zero on the frame that it shows,
+// and in the close look `look` unless that is empty. Shown or hidden, it is drawn where it stands now.
+DrawList prospectOf(const Clip& clip, int frame, const std::string& look, const Rect& screen);
 
 }  // namespace toffle

@@ -65,8 +65,42 @@ void Stage::deliver(Input input, Clip* target) {
 
 void Stage::forget(const Clip& clip) {
   scheduler_.release(&clip);
+  std::erase_if(leads_,
+                [&clip](const auto& lead) { return lead.first == &clip || lead.second.clip == &clip; });
   if (hovered_ == &clip) hovered_ = nullptr;
   if (pressed_ == &clip) pressed_ = nullptr;
+}
+
+namespace {
+
+void collectTargets(const Clip& clip, std::vector<const Clip*>& targets) {
+  if (!clip.visible) return;
+  if (clip.tappable()) targets.push_back(&clip);
+  for (const auto& child : clip.children()) collectTargets(*child, targets);
+}
+
+}  // namespace
+
+DrawList Stage::prospects() const {
+  std::vector<const Clip*> targets;
+  collectTargets(*root_, targets);
+  DrawList list;
+  // A frame's script may move what it builds into view, such as the page of a strip.
+  const Rect anywhere = screen.grown(1e6);
+  const auto add = [&](const Clip& clip, int frame, const std::string& look) {
+    const DrawList more = prospectOf(clip, frame, look, anywhere);
+    list.insert(list.end(), more.begin(), more.end());
+  };
+  for (const Clip* target : targets) {
+    for (int frame = 1; frame <= target->frameCount(); ++frame) {
+      if (frame != target->frame()) add(*target, frame, {});
+    }
+  }
+  for (const Clip* target : targets) {
+    const auto lead = leads_.find(target);
+    if (lead != leads_.end()) add(*lead->second.clip, lead->second.frame, lead->second.look);
+  }
+  return list;
 }
 
 }  // namespace toffle

@@ -2,6 +2,7 @@
 // draw list.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,9 @@ class Stage {
   bool handCursor() const;
 
   DrawList drawList() const { return drawListOf(*root_, screen); }
+  // What one tap may bring into view besides: the other frames of the clips that a finger can tap, then the
+  // places that they lead to, each drawn where it stands now.
+  DrawList prospects() const;
 
  private:
   friend class Clip;
@@ -47,7 +51,15 @@ class Stage {
   void retire(std::unique_ptr<Clip> clip) { retired_.push_back(std::move(clip)); }
   void forget(const Clip& clip);
 
+  // Where a tap on a clip may lead: a frame of a clip, or a close look if `frame` is zero.
+  struct Lead {
+    const Clip* clip;
+    int frame;
+    std::string look;
+  };
+
   Scheduler scheduler_;
+  std::map<const Clip*, Lead> leads_;
   std::unique_ptr<Clip> root_;
   // Removed clips wait here until the event that removed them is over.
   std::vector<std::unique_ptr<Clip>> retired_;

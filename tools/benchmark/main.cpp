@@ -45,6 +45,7 @@ void sevenPlayThroughs(benchmark::State& state) {
   state.counters["tap_median_ms"] = percentile(timings.taps, 0.5);
   state.counters["tap_p99_ms"] = percentile(timings.taps, 0.99);
   state.counters["motion_p99_ms"] = percentile(timings.motion, 0.99);
+  state.counters["ahead_p99_ms"] = percentile(timings.ahead, 0.99);
   state.counters["decoded_MB"] = static_cast<double>(timings.mostDecoded) / kMegabyte;
 }
 BENCHMARK(sevenPlayThroughs)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
@@ -57,6 +58,8 @@ void hundredLevelStarts(benchmark::State& state) {
     for (int start = 1; start <= 100; ++start) {
       player.startLevel(start % (kFirstModule - 1) + 1);
       painter.paint(player.platform.stage.drawList(), kStageArea, 1920, 1080);
+      painter.prepareAhead(player.platform.stage.prospects());
+      painter.finishAhead();
       most = std::max(most, painter.decodedBytes());
       if (start % 50 == 0)
         state.counters[numbered("decoded_MB_up_to_", start)] =

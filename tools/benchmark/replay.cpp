@@ -19,6 +19,8 @@ double Replay::frame(const Action& cause) {
   stage.advanceTo(stage.now());
   painter_.paint(stage.drawList(), stage.screen, 1920, 1080);
   const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+  // As on the desktop, the work ahead starts once the stage is still.
+  if (!stage.tweening()) painter_.prepareAhead(stage.prospects());
   timings_.mostDecoded = std::max(timings_.mostDecoded, painter_.decodedBytes());
   return taken.count();
 }
@@ -40,6 +42,12 @@ void Replay::run(const std::vector<std::string>& script) {
     if (command.starts_with(kWait)) {
       wait(std::stod(command.substr(kWait.size())));
     } else {
+      // The player's finger waits until the pictures ahead are ready, however short the script's pause.
+      const auto start = std::chrono::steady_clock::now();
+      painter_.finishAhead();
+      const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
+      timings_.ahead.push_back(waited.count());
+      timings_.mostDecoded = std::max(timings_.mostDecoded, painter_.decodedBytes());
       timings_.taps.push_back(frame([&] { answer(driver_, command); }));
     }
   }

@@ -8,6 +8,7 @@ namespace toffle {
 struct Timings {
   std::vector<double> taps;    // From a tap to its finished frame, in milliseconds.
   std::vector<double> motion;  // The frames of tweens: zooms, panels and the level strip.
+  std::vector<double> ahead;   // Before each tap, the wait for the work ahead to end, in milliseconds.
   size_t mostDecoded = 0;      // Bytes.
 };
 

@@ -51,6 +51,7 @@ void DesktopPlatform::run(const std::function<void()>& afterFirstFrame) {
   if (afterFirstFrame) afterFirstFrame();
   while (running_) {
     window_.draw(stage_);
+    if (!stage_.tweening()) window_.prepareAhead(stage_);
     SDL_Event event;
     bool pending = SDL_WaitEventTimeout(&event, sleepTime(now())) != 0;
     stage_.advanceTo(now());

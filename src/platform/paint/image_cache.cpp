@@ -1,39 +1,168 @@
 #include "platform/paint/image_cache.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/paint/parallel.h"
 
 namespace toffle {
+namespace {
 
-void ImageCache::prepare(const DrawList& list) {
+size_t bytesOfLevels(int width, int height, int level) {
+  size_t bytes = 0;
+  for (int halvings = 0; halvings <= level; ++halvings, width = (width + 1) / 2, height = (height + 1) / 2)
+    bytes += static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Pixel);
+  return bytes;
+}
+
+}  // namespace
+
+ImageCache::~ImageCache() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void ImageCache::prepare(const std::vector<Wish>& frame) {
   struct Band {
     const Picture* picture;
     size_t index;
     Image* image;
   };
   std::vector<Band> bands;
-  ++uses_;
-  for (const DrawOp& op : list) {
-    Entry& entry = entries_[op.pictureId];
-    entry.lastUse = uses_;
+  const std::lock_guard lock(mutex_);
+  takeDone();
+  lastList_ = ++uses_;
+  size_t halvings = 0;
+  std::set<std::pair<std::uint64_t, int>> halved;
+  for (const auto& [picture, level] : frame) {
+    Entry& entry = entries_[picture->id];
+    entry.lastUse = lastList_;
+    if (!entry.images.contains(Variant{level}) && halved.insert({picture->id, level}).second) {
+      halvings += bytesOfLevels(picture->width, picture->height, level) -
+                  bytesOfLevels(picture->width, picture->height, 0);
+    }
     if (!entry.images.empty()) continue;
-    Image& image = entry.images[Variant{}] = Image(op.picture->width, op.picture->height);
-    for (size_t index = 0; index < op.picture->bands.size(); ++index)
-      bands.push_back({op.picture, index, &image});
+    Image& image = entry.images[Variant{}] = Image(picture->width, picture->height);
+    for (size_t index = 0; index < picture->bands.size(); ++index) bands.push_back({picture, index, &image});
   }
-  if (bands.empty()) return;
 
-  while (bytesHeld() > kBudget) {
+  // What is decoded here now need not wait for the worker. What it is decoding already it throws away.
+  std::erase_if(jobs_, [this](const Job& job) {
+    const bool decoded = entries_.contains(job.id);
+    if (decoded) pending_.erase(job.id);
+    return decoded;
+  });
+  // The frame comes first: what was wished gives way to it, and what is still to be decoded ahead last.
+  while (held() + halvings > kBudget) {
     const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
       return a.second.lastUse < b.second.lastUse;
     });
-    if (oldest->second.lastUse == uses_) break;
-    entries_.erase(oldest);
+    if (oldest->second.lastUse != lastList_) {
+      entries_.erase(oldest);
+    } else if (!jobs_.empty()) {
+      pending_.erase(jobs_.back().id);
+      wished_.erase(jobs_.back().id);
+      jobs_.pop_back();
+    } else {
+      break;
+    }
   }
   parallelFor(bands.size(),
               [&](size_t i) { decodeBand(*bands[i].picture, bands[i].index, *bands[i].image); });
+}
+
+void ImageCache::prepareAhead(const std::vector<Wish>& wishes) {
+  const std::lock_guard lock(mutex_);
+  takeDone();
+  std::set<std::uint64_t> wished;
+  std::deque<Job> jobs;
+  for (const Wish& wish : wishes) {
+    const std::uint64_t id = wish.picture->id;
+    if (!wished.insert(id).second || entries_.contains(id)) continue;
+    if (pending_.contains(id)) {
+      const auto queued =
+          std::find_if(jobs_.begin(), jobs_.end(), [id](const Job& job) { return job.id == id; });
+      if (queued != jobs_.end()) jobs.push_back(std::move(*queued));
+      continue;
+    }
+    const size_t bytes = bytesOfLevels(wish.picture->width, wish.picture->height, wish.level);
+    if (!makeRoom(bytes, wished)) {
+      wished.erase(id);
+      continue;
+    }
+    pending_[id] = bytes;
+    jobs.push_back({id, *wish.picture, wish.level});
+  }
+  for (const Job& job : jobs_) {
+    if (!wished.contains(job.id)) pending_.erase(job.id);
+  }
+  jobs_ = std::move(jobs);
+  wished_ = std::move(wished);
+  if (jobs_.empty()) return;
+  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  wake_.notify_one();
+}
+
+void ImageCache::finishAhead() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && !working_; });
+  takeDone();
+}
+
+void ImageCache::work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    const Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    working_ = true;
+    lock.unlock();
+
+    Done done{job.id};
+    done.levels.emplace_back(job.picture.width, job.picture.height);
+    for (size_t band = 0; band < job.picture.bands.size(); ++band)
+      decodeBand(job.picture, band, done.levels.front());
+    for (int level = 1; level <= job.level; ++level) done.levels.push_back(halved(done.levels.back()));
+
+    lock.lock();
+    done_.push_back(std::move(done));
+    working_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
+}
+
+void ImageCache::takeDone() {
+  for (Done& done : done_) {
+    pending_.erase(done.id);
+    if (!wished_.contains(done.id) || entries_.contains(done.id)) continue;
+    Entry& entry = entries_[done.id];
+    entry.lastUse = ++uses_;
+    for (size_t level = 0; level < done.levels.size(); ++level)
+      entry.images[Variant{static_cast<int>(level)}] = std::move(done.levels[level]);
+  }
+  done_.clear();
+}
+
+bool ImageCache::makeRoom(size_t bytes, const std::set<std::uint64_t>& spared) {
+  while (held() + bytes > kBudget) {
+    auto oldest = entries_.end();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+      if (entry->second.lastUse == lastList_ || spared.contains(entry->first)) continue;
+      if (oldest == entries_.end() || entry->second.lastUse < oldest->second.lastUse) oldest = entry;
+    }
+    if (oldest == entries_.end()) return false;
+    entries_.erase(oldest);
+  }
+  return true;
+}
+
+bool ImageCache::holds(std::uint64_t pictureId, int level) const {
+  const auto entry = entries_.find(pictureId);
+  return entry != entries_.end() && entry->second.images.contains(Variant{level});
 }
 
 const Image& ImageCache::image(std::uint64_t pictureId, int level) {
@@ -51,10 +180,16 @@ const Image& ImageCache::halo(std::uint64_t pictureId, int level, const Glow& gl
 }
 
 size_t ImageCache::bytesHeld() const {
+  const std::lock_guard lock(mutex_);
+  return held();
+}
+
+size_t ImageCache::held() const {
   size_t bytes = 0;
   for (const auto& [id, entry] : entries_) {
     for (const auto& [variant, image] : entry.images) bytes += image.size() * sizeof(Pixel);
   }
+  for (const auto& [id, pending] : pending_) bytes += pending;
   return bytes;
 }
 

@@ -1,8 +1,14 @@
-// Keeps the pictures that were shown last decoded, within a budget.
+// Keeps the pictures that were shown last decoded, and those that may be shown next, within a budget.
 #pragma once
 
 #include <compare>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "platform/paint/image.h"
 
@@ -10,15 +16,34 @@ namespace toffle {
 
 class ImageCache {
  public:
-  static constexpr size_t kBudget = size_t{100} << 20;
+  static constexpr size_t kBudget = 120'000'000;
 
-  // Decodes, on all cores, whatever the list needs, and makes room by dropping what was used longest ago.
-  // Images handed out before this call may be gone after it.
-  void prepare(const DrawList& list);
+  // A picture that is to be shown, halved `level` times.
+  struct Wish {
+    const Picture* picture;
+    int level;
+  };
+
+  ImageCache() = default;
+  ImageCache(const ImageCache&) = delete;
+  ImageCache& operator=(const ImageCache&) = delete;
+  ~ImageCache();
+
+  // Decodes, on all cores, whatever the frame needs, and makes room for that and for its halvings by dropping
+  // what was used longest ago. Images handed out before this call may be gone after it.
+  void prepare(const std::vector<Wish>& frame);
+  // Has the wished pictures decoded and halved on a thread of its own, in their order, as far as the budget
+  // leaves room beside the last list. Each call replaces the wishes of the last.
+  void prepareAhead(const std::vector<Wish>& wishes);
+  // Waits until the work ahead is done.
+  void finishAhead();
+  // Whether a picture is decoded and halved `level` times already.
+  bool holds(std::uint64_t pictureId, int level) const;
   // A prepared picture, halved `level` times.
   const Image& image(std::uint64_t pictureId, int level);
   const Image& halo(std::uint64_t pictureId, int level, const Glow& glow, int spread);
 
+  // With what is being decoded ahead.
   size_t bytesHeld() const;
 
  private:
@@ -36,8 +61,41 @@ class ImageCache {
     std::uint64_t lastUse = 0;
   };
 
+  // A picture for the worker, with its own copy of the bytes, since the pack may go before it is done.
+  struct Job {
+    std::uint64_t id;
+    Picture picture;
+    int level;
+  };
+
+  struct Done {
+    std::uint64_t id;
+    std::vector<Image> levels;  // From the whole picture on.
+  };
+
+  void work();
+  // Takes in what the worker has finished. Needs the lock.
+  void takeDone();
+  // Drops what was used longest ago until `bytes` more fit in the budget, sparing what the last list uses
+  // and what is wished. False if they cannot fit.
+  bool makeRoom(size_t bytes, const std::set<std::uint64_t>& spared);
+  size_t held() const;
+
   std::map<std::uint64_t, Entry> entries_;
   std::uint64_t uses_ = 0;
+  std::uint64_t lastList_ = 0;  // The use of the pictures of the last list.
+  std::set<std::uint64_t> wished_;
+
+  // Shared with the worker.
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> jobs_;
+  std::vector<Done> done_;
+  std::map<std::uint64_t, size_t> pending_;  // Bytes of what is wished and not yet taken in, by picture.
+  bool working_ = false;
+  bool stopping_ = false;
+  std::thread worker_;  // Started with the first wish.
 };
 
 }  // namespace toffle

@@ -28,12 +28,17 @@ Rect extentOf(const Image& image) {
   return {0, 0, static_cast<double>(image.width()), static_cast<double>(image.height())};
 }
 
-Blit blitFor(const DrawOp& op, const Matrix& toCanvas, ImageCache& cache) {
-  Matrix transform = toCanvas * op.transform;
-  // Sampling four pixels is smooth down to half size. Below that, a halved picture takes over.
+// Sampling four pixels is smooth down to half size. Below that, a halved picture takes over.
+int levelFor(const Matrix& transform) {
   const Point stretch = transform.stretch();
   int level = 0;
   while (level < kSmallestLevel && std::max(stretch.x, stretch.y) * (1 << level) < 0.48) ++level;
+  return level;
+}
+
+Blit blitFor(const DrawOp& op, const Matrix& toCanvas, ImageCache& cache) {
+  Matrix transform = toCanvas * op.transform;
+  const int level = levelFor(transform);
 
   const Image* image = &cache.image(op.pictureId, level);
   transform = transform * Matrix::fitting(extentOf(*image), extentOf(cache.image(op.pictureId, 0)));
@@ -108,18 +113,36 @@ void paintRows(const std::vector<Blit>& blits, const Rect& rows, Image& canvas) 
 
 }  // namespace
 
+void Painter::prepareAhead(const DrawList& prospects) {
+  if (canvas_.size() == 0) return;
+  const Matrix toCanvas = Matrix::fitting(screen_, extentOf(canvas_));
+  std::vector<ImageCache::Wish> wishes;
+  for (const DrawOp& op : prospects) wishes.push_back({op.picture, levelFor(toCanvas * op.transform)});
+  cache_.prepareAhead(wishes);
+}
+
+std::vector<DrawOp> Painter::unready(const DrawList& list) const {
+  const Matrix toCanvas = Matrix::fitting(screen_, extentOf(canvas_));
+  std::vector<DrawOp> missing;
+  for (const DrawOp& op : list) {
+    if (!cache_.holds(op.pictureId, levelFor(toCanvas * op.transform))) missing.push_back(op);
+  }
+  return missing;
+}
+
 bool Painter::paint(const DrawList& list, const Rect& screen, int width, int height) {
   const bool sameCanvas = canvas_.width() == width && canvas_.height() == height && screen == screen_;
   if (sameCanvas && list == painted_) return false;
   if (!sameCanvas) canvas_ = Image(width, height);
   const Rect whole = extentOf(canvas_);
 
-  cache_.prepare(list);
+  const Matrix toCanvas = Matrix::fitting(screen, whole);
+  std::vector<ImageCache::Wish> wishes;
+  for (const DrawOp& op : list) wishes.push_back({op.picture, levelFor(toCanvas * op.transform)});
+  cache_.prepare(wishes);
   std::vector<Blit> blits;
   std::vector<Rect> areas;
-  for (const DrawOp& op : list) {
-    areas.push_back(blits.emplace_back(blitFor(op, Matrix::fitting(screen, whole), cache_)).area);
-  }
+  for (const DrawOp& op : list) areas.push_back(blits.emplace_back(blitFor(op, toCanvas, cache_)).area);
 
   // What the two lists have in common at their start and at their end has not changed.
   size_t first = 0;

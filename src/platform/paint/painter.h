@@ -12,6 +12,13 @@ class Painter {
   // from the last list is painted again. False if nothing did.
   bool paint(const DrawList& list, const Rect& screen, int width, int height);
 
+  // While the game is still: has the pictures of `prospects` decoded ahead, on a thread of its own, as this
+  // canvas will need them. Each call replaces the wishes of the last.
+  void prepareAhead(const DrawList& prospects);
+  void finishAhead() { cache_.finishAhead(); }
+  // What of the list would have to be decoded or halved to paint it on this canvas.
+  std::vector<DrawOp> unready(const DrawList& list) const;
+
   const Image& canvas() const { return canvas_; }
   size_t decodedBytes() const { return cache_.bytesHeld(); }
 

@@ -42,6 +42,11 @@ Clip* Room::find(std::string_view path) const {
   throw ArtMismatch("no view of " + clip.symbol().className + " has " + std::string(path));
 }
 
+void Room::leadTo(Clip& hotspot, const std::string& label) {
+  hotspot.onPress([this, &label] { showView(label); });
+  hotspot.leadTo(clip, clip.frameOf(label));
+}
+
 void Room::offer(Clip& pickup) {
   pickup.onPress([this, &pickup] { take(pickup); });
   if (taken(pickup)) pickup.visible = false;

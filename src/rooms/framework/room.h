@@ -76,6 +76,8 @@ class Room : public BuiltInRoom, public PuzzleHost {
   // A path that no view has is an ArtMismatch.
   Clip* find(std::string_view path) const override;
   void showView(const std::string& label) override { clip.show(label); }
+  // A press on the hotspot shows the view. `label` must outlive the hotspot.
+  void leadTo(Clip& hotspot, const std::string& label);
   void offer(Clip& pickup) override;
   nature::randomNumber& random() override { return shell.random; }
   void interAdFun() override { shell.interAdFun(); }

@@ -59,11 +59,11 @@ void StripRoom::enter(const View& view) {
   if (view.label == kOverview) {
     enterOverview();
   } else {
-    clip.child("backbtn").onPress([this, &view] { backfun(view); });
+    Clip& back = clip.child("backbtn");
+    back.onPress([this, &view] { backfun(view); });
+    back.leadTo(clip, clip.frameOf(view.parent));
   }
-  for (const auto& [hotspot, label] : view.hotspots) {
-    clip.child(hotspot).onPress([this, &next = label] { showView(next); });
-  }
+  for (const auto& [hotspot, label] : view.hotspots) leadTo(clip.child(hotspot), label);
   // Whether it is the pickup itself or its picture in a wider view, what is taken is gone.
   for (const auto& child : clip.children()) {
     if (child->name().starts_with("object") && taken(*child)) child->visible = false;
@@ -77,8 +77,7 @@ void StripRoom::enterOverview() {
   if (!strip_) strip_.emplace(clip);
   clip.after(10, [this] { startGame(); });
   int number = 0;
-  for (const std::string& label : rules_.zoomarr)
-    clip.child("hit", ++number).onPress([this, &label] { showView(label); });
+  for (const std::string& label : rules_.zoomarr) leadTo(clip.child("hit", ++number), label);
 }
 
 void StripRoom::startGame() {

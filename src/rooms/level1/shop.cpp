@@ -103,17 +103,23 @@ void Shop::enterOverview(const Wall& wall) {
   if (&wall == &kWalls.back()) clip.child("name_mc").visible = false;
   int number = 0;
   for (const Hotspot& hotspot : wall.hotspots) {
-    clip.child("hit", ++number).onPress([this, &hotspot] { zoomTo(hotspot); });
+    Clip& hit = clip.child("hit", ++number);
+    hit.onPress([this, &hotspot] { zoomTo(hotspot); });
+    hit.leadTo(clip, clip.frameOf(hotspot.view));
   }
-  clip.child(wall.arrow).onPress([this, &wall] { goToOverview(wall.otherWall); });
+  Clip& arrow = clip.child(wall.arrow);
+  arrow.onPress([this, &wall] { goToOverview(wall.otherWall); });
+  arrow.leadTo(clip, clip.frameOf(wall.otherWall));
   restore(restores());
 }
 
 void Shop::enterCloseUp(const Wall& wall) {
-  clip.child("back_btn").onPress([this, &wall] {
+  Clip& back = clip.child("back_btn");
+  back.onPress([this, &wall] {
     if (wall.backDimsGlow && dummyObjMc_) dummyObjMc_->glow = kWeakGlow;
     goToOverview(wall.overview);
   });
+  back.leadTo(clip, clip.frameOf(wall.overview));
   armView();
   restore(restores());
 }
@@ -138,9 +144,11 @@ void Shop::zoomTo(const Hotspot& hotspot) {
   showView(hotspot.view);
   if (hotspot.inner.empty() || !holds(hotspot.when)) return;
   // A completion that is still on its way may shut the way while this view is shown.
-  clip.child(hotspot.inner).onPress([this, &hotspot] {
+  Clip& inner = clip.child(hotspot.inner);
+  inner.onPress([this, &hotspot] {
     if (holds(hotspot.when)) showView(hotspot.deeper);
   });
+  inner.leadTo(clip, clip.frameOf(hotspot.deeper));
 }
 
 void Shop::goToOverview(const std::string& label) {

@@ -52,6 +52,7 @@ void ZoomRoom::enter() {
   for (int k = 1; k <= std::ssize(rules_.looks); ++k) {
     Clip& hotspot = clip.child("hit", k);
     hotspot.onPress([this, &hotspot] { phitfun(hotspot); });
+    hotspot.leadTo(scene(), hotspot.name());
   }
   for (const int number : {1, 2}) {
     hands_.at(number - 1)
