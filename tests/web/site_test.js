@@ -75,6 +75,37 @@ describe('The site', () => {
     assert.deepEqual([...session.errors, ...session.warnings], []);
   });
 
+  it('decodes ahead while still, so that a tap into a new view paints without a decode', async (test) => {
+    const session = await Session.open(test, browser, {
+      prepare: () => {
+        window.events = [];
+        const decode = window.createImageBitmap;
+        window.createImageBitmap = (...given) => (events.push('decode'), decode(...given));
+        const { fillRect } = CanvasRenderingContext2D.prototype;
+        CanvasRenderingContext2D.prototype.fillRect = function (...given) {
+          if (this.canvas === document.querySelector('canvas')) events.push('paint');
+          return fillRect.apply(this, given);
+        };
+      },
+    });
+    const eventsSince = (start) => session.page.evaluate((from) => window.events.slice(from), start);
+    // The work ahead starts as soon as a still frame is painted.
+    const beforeTheNextFrame = async (name) => {
+      const start = await session.page.evaluate(() => window.events.length);
+      await session.tap(name);
+      await session.until('a frame', async () => {
+        await session.wait(17);
+        return (await eventsSince(start)).includes('paint');
+      });
+      const events = await eventsSince(start);
+      return events.slice(0, events.indexOf('paint'));
+    };
+    await session.reachPlayPage();
+    await startLevel(session, 'level6');
+    assert.deepEqual(await beforeTheNextFrame('hit1'), []);
+    assert.deepEqual(session.errors, []);
+  });
+
   it('asks for motion during a tap, tips the cone by it, measured in g, and fits a tablet', async (test) => {
     // As on an iPhone, where motion must be asked for during a tap.
     const session = await Session.open(test, browser, {

@@ -1,6 +1,8 @@
 // The game as the page's JavaScript sees it: one object, `Game`.
 #include <emscripten/bind.h>
 
+#include <set>
+
 #include "app/default_settings.h"
 #include "app/rooms.h"
 #include "platform/web/frame.h"
@@ -55,6 +57,14 @@ class Game {
   val takeFrame() { return frameOf(taken_ = web_.stage.drawList(), web_.stage.screen); }
   // The picture of an op of the frame that has just been taken.
   val picture(size_t op) { return pictureOf(*taken_.at(op).picture); }
+  // What one tap may show next, as a frame with one op for each picture, for the page to decode ahead.
+  val takeProspects() {
+    std::set<std::uint64_t> seen;
+    prospects_ = web_.stage.prospects();
+    std::erase_if(prospects_, [&seen](const DrawOp& op) { return !seen.insert(op.pictureId).second; });
+    return frameOf(prospects_, web_.stage.screen);
+  }
+  val prospect(size_t op) { return pictureOf(*prospects_.at(op).picture); }
 
  private:
   Point toStage(Point share) const { return Matrix::fitting({0, 0, 1, 1}, web_.stage.screen).apply(share); }
@@ -62,6 +72,7 @@ class Game {
   WebPlatform web_;
   std::optional<Mainclass> shell_;
   DrawList taken_;
+  DrawList prospects_;
 };
 
 // Left to itself, an exception would reach JavaScript as a bare address.
@@ -100,7 +111,9 @@ EMSCRIPTEN_BINDINGS(game) {
       .function("finishDownload", &Guarded<&Game::finishDownload>::call)
       .function("changed", &Game::changed)
       .function("takeFrame", &Game::takeFrame)
-      .function("picture", &Game::picture);
+      .function("picture", &Game::picture)
+      .function("takeProspects", &Game::takeProspects)
+      .function("prospect", &Game::prospect);
 }
 
 }  // namespace

@@ -9,18 +9,28 @@ export function release(image) {
   image.width = image.height = 0;
 }
 
-// The bands are joined at their own size, so scaling never finds a seam. One that is damaged stays clear.
-export async function decode({ width, height, bands }) {
+// The browser decodes the bands on threads of its own. The bytes are read at once, so the game may run on.
+// One that is damaged comes out as nothing.
+export async function decodeBands({ width, height, bands }) {
   const decodeBand = (bytes) => createImageBitmap(new Blob([bytes], { type: 'image/webp' })).catch(() => null);
   const bitmaps = await Promise.all(bands.map(({ bytes }) => decodeBand(bytes)));
+  return { width, height, bands: bitmaps.map((bitmap, index) => ({ top: bands[index].top, bitmap })) };
+}
+
+// The bands are joined at their own size, so scaling never finds a seam. One that is damaged stays clear.
+export function join({ width, height, bands }) {
   const image = blank(width, height);
   const context = image.getContext('2d');
-  bitmaps.forEach((bitmap, index) => {
-    if (!bitmap) return;
-    context.drawImage(bitmap, 0, bands[index].top);
+  for (const { top, bitmap } of bands) {
+    if (!bitmap) continue;
+    context.drawImage(bitmap, 0, top);
     bitmap.close();
-  });
+  }
   return image;
+}
+
+export function close({ bands }) {
+  for (const { bitmap } of bands) bitmap?.close();
 }
 
 export function halved(image) {

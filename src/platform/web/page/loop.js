@@ -55,6 +55,9 @@ export class Loop {
     if (this.#stale || this.#game.changed()) {
       this.#stale = false;
       await this.#painter.show(this.#game.takeFrame(), (op) => this.#game.picture(op));
+      if (!this.#game.tweening()) {
+        this.#painter.prepareAhead(this.#game.takeProspects(), (op) => this.#game.prospect(op));
+      }
     }
     this.#drawing = false;
     this.#plan();

@@ -38,6 +38,11 @@ export class Painter {
     for (const op of ops) this.#paint(op, toCanvas);
   }
 
+  // While the game is still: has the pictures that a tap may show next decoded.
+  prepareAhead({ ops }, pictureOf) {
+    this.#cache.prepareAhead(ops, pictureOf);
+  }
+
   #fit() {
     const canvas = this.#canvas;
     const box = canvas.getBoundingClientRect();
