@@ -88,5 +88,23 @@ TEST(MoreGamesPanel, ScrollsOneEntryAtATimeOpensEachOwnAddressAndCloses) {
   EXPECT_FALSE(player.reachable("link1") || player.reachable("up_mc") || player.reachable("close_mc"));
 }
 
+// The panel stands at the screen's right edge: all of it shows, whichever way its list has been scrolled.
+TEST(MoreGamesPanel, StandsWholeOnTheScreen) {
+  Player player;
+  finishTheGame(player);
+  const Clip& panel = player.clip("gamesPanel_mc");
+  for (const char* arrow : {"up_mc", "down_mc"}) {
+    for (int press = 0; press < 15; ++press) {
+      const Rect drawn = panel.parent()->toStage().apply(panel.bounds());
+      ASSERT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= kStageArea.width &&
+                  drawn.bottom() <= kStageArea.height)
+          << "spans " << drawn.x << " to " << drawn.right() << " across and " << drawn.y << " to "
+          << drawn.bottom() << " down";
+      if (player.reachable(arrow)) player.press(arrow);
+      player.wait(350);  // The arrows pulse at their largest.
+    }
+  }
+}
+
 }  // namespace
 }  // namespace toffle
