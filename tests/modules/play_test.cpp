@@ -99,6 +99,28 @@ TEST(Modules, AForbiddenMoveOrAShortCutWinsNothing) {
   }
 }
 
+// Level 8's balance shows at a glance which pan is heavier, however little: its pointer leaves the dial's
+// green, which it points into only while the pans weigh the same.
+TEST(Modules, TheBalanceTipsPlainlyTowardsTheHeavierPan) {
+  const struct {
+    int tin;
+    int heavier;  // -1 the first pan, 1 the second, 0 neither.
+  } steps[] = {{9, -1}, {8, -1}, {3, 1}, {3, -1}, {8, -1}, {5, -1}, {4, 0}};
+  Player player;
+  player.startLevel(8);
+  for (const auto& [tin, heavier] : steps) {
+    SCOPED_TRACE(tin);
+    player.press(numbered("tin", tin));
+    player.wait(500);
+    const double tilt = player.clip("beam").pose.rotation;
+    if (heavier == 0)
+      EXPECT_EQ(tilt, 0);
+    else
+      EXPECT_GE(tilt * heavier, 8);
+  }
+  player.waitFor(Page::LevelComplete);
+}
+
 TEST(Modules, BearARestlessPlayer) {
   std::mt19937 random(7);
   for (int level = kFirstModule; level <= kLevelCount; ++level) {
