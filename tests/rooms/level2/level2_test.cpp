@@ -1,3 +1,5 @@
+#include <set>
+
 #include "parlour.h"
 #include "support/clues.h"
 #include "support/solutions.h"
@@ -37,6 +39,32 @@ TEST_F(ParlourTest, OnlyWhatCanBeTakenTwinkles) {
   player.beforeTap = [&](const Target& tapped) { seen += expectOnlyTakeablesTwinkle(player, tapped); };
   solveLevel2(player);
   EXPECT_GT(seen, 0);
+}
+
+// The row of sweets on the dresser gives the sideboard's order, so each view shows the whole row, clear of
+// Options and Back, or none of it. Lit once the sideboard is open, the sweets are there to be measured.
+TEST_F(ParlourTest, TheRowOfSweetsIsSeenWholeOrNotAtAll) {
+  const Rect room = Rect::between(0, 0, kStageArea.width - 110, kStageArea.height);
+  const auto drawn = [](const Clip& clip) { return clip.parent()->toStage().apply(clip.bounds()); };
+  std::set<std::string> faults;
+  player.beforeTap = [&](const Target&) {
+    for (int k = 1; k <= 8; ++k) {
+      for (const Clip* sweet : player.clips(numbered("balls.s", k))) {
+        const Rect seen = drawn(*sweet).intersected(room);
+        if (!sweet->shown() || seen.empty()) continue;
+        const std::string where = numbered("sweet ", k) + " in " + player.view();
+        if (seen != drawn(*sweet)) faults.insert(where + ", cut");
+        for (const char* name : {"options", "backbtn"}) {
+          for (const Clip* button : player.clips(name)) {
+            if (button->shown() && !seen.intersected(drawn(*button)).empty())
+              faults.insert(where + ", under " + name);
+          }
+        }
+      }
+    }
+  };
+  solveLevel2(player);
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_F(ParlourTest, ARestlessPlayerGetsOutToo) {
