@@ -91,30 +91,29 @@ TEST_F(Level1, NoViewShowsWhatHasBeenTakenOrOffersAWayThatIsSpent) {
   }
 }
 
-TEST(Level1PlayThrough, TwinklesOnlyWhatATapThereTakesOrBringsNear) {
+TEST(Level1PlayThrough, TwinklesOnlyWhatAPressWouldTake) {
   constexpr Rect kRoomArea{0, 0, 1037, 659};  // The screen but for the strip.
   Player player;
-  std::set<std::string> dead;
-  const std::function<void(const Clip&)> expectReached = [&](const Clip& clip) {
+  std::set<std::string> untakeable;
+  const std::function<void(const Clip&)> expectTakeable = [&](const Clip& clip) {
     if (!clip.visible) return;
-    for (const auto& child : clip.children()) expectReached(*child);
+    for (const auto& child : clip.children()) expectTakeable(*child);
     if (clip.name() != "twinkle") return;
     const Clip& pickup = *clip.parent();
-    const Rect seen = pickup.parent()->toStage().apply(pickup.bounds()).intersected(kRoomArea);
-    if (seen.empty()) return;
+    const Rect drawn = pickup.parent()->toStage().apply(pickup.bounds());
+    if (drawn.intersected(kRoomArea).empty()) return;
     const std::vector<Target> targets = player.targets();
-    const bool reached = std::any_of(targets.begin(), targets.end(), [&](const Target& target) {
-      return target.path.find("back_btn") == std::string::npos && target.bounds.contains(seen.centre());
-    });
-    if (!reached) dead.insert(pickup.name() + " in view '" + player.view() + "'");
+    if (std::none_of(targets.begin(), targets.end(),
+                     [&](const Target& target) { return target.clip == &pickup; }))
+      untakeable.insert(pickup.name() + " in view '" + player.view() + "'");
   };
   // Behind an open panel nothing in the room is within reach, and nothing there is looked at.
   player.beforeTap = [&](const Target&) {
-    if (!player.shown("panel_mc")) expectReached(player.game.document);
+    if (!player.shown("panel_mc")) expectTakeable(player.game.document);
   };
   player.startLevel(1);
   solveLevel1(player);
-  EXPECT_THAT(dead, IsEmpty());
+  EXPECT_THAT(untakeable, IsEmpty());
 }
 
 TEST_F(Level1, ACompletionAfterBackShowsItsCloseUpWithAWorkingBack) {
