@@ -1,4 +1,5 @@
-# cmake -DPAGE=... -DBUILD=... -DSITE=... -P site.cmake: fills the site's folder. Edited settings are kept.
+# cmake -DPAGE=... -DBUILD=... -DSITE=... -DSETS=... -P site.cmake: fills the site's folder. Edited settings are
+# kept. SETS lists the sets of pictures as NAME=PIXELS_PER_UNIT, joined with commas; the base set is packs/ itself.
 
 file(GLOB stale ${SITE}/*)
 list(REMOVE_ITEM stale ${SITE}/settings.json)
@@ -11,11 +12,30 @@ if(NOT EXISTS ${SITE}/settings.json)
   file(WRITE ${SITE}/settings.json "{}\n")
 endif()
 
-# What arrives behind the start-up page. The sizes are listed because a host that compresses does not tell them.
-file(GLOB later RELATIVE ${SITE}/packs ${SITE}/packs/level*.pack ${SITE}/packs/music.flac)
-set(sizes "{}")
-foreach(name IN LISTS later)
-  file(SIZE ${SITE}/packs/${name} size)
-  string(JSON sizes SET ${sizes} ${name} ${size})
+# What arrives behind the start-up page, in order, for each set. The sizes are listed because a host that
+# compresses does not tell them.
+string(REPLACE "," ";" sets "${SETS}")
+set(offered "[]")
+foreach(entry IN LISTS sets)
+  string(REPLACE "=" ";" entry ${entry})
+  list(GET entry 0 set)
+  list(GET entry 1 pixels_per_unit)
+  set(folder packs/${set}/)
+  if(set STREQUAL base)
+    set(folder packs/)
+    set(set "")
+  endif()
+  set(later "[]")
+  file(GLOB rooms RELATIVE ${SITE} ${SITE}/${folder}level*.pack)
+  foreach(name IN ITEMS ${folder}shell.rest ${rooms} packs/music.flac)
+    file(SIZE ${SITE}/${name} size)
+    string(JSON count LENGTH ${later})
+    string(JSON later SET ${later} ${count} "[\"${name}\", ${size}]")
+  endforeach()
+  string(JSON count LENGTH ${offered})
+  string(JSON offered SET ${offered} ${count}
+         "{\"name\": \"${set}\", \"folder\": \"${folder}\", \"pixelsPerUnit\": ${pixels_per_unit}, \"later\": ${later}}")
 endforeach()
-file(WRITE ${SITE}/packs/sizes.json "${sizes}\n")
+file(WRITE ${SITE}/sets.js "// Written by the build: the sets of pictures that the site offers, coarsest first.
+export const SETS = ${offered};
+")

@@ -6,7 +6,15 @@ foreach(tool tofflebrook-bake tofflebrook-music)
   add_executable(${tool} IMPORTED)
   set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${TOFFLE_TOOLS_FROM}/${tool})
 endforeach()
-set(bake_options --compact)
+# Two sets of pictures: the base one, about half the size of the desktop's, is sharp up to 1.6 pixels a unit, and
+# the fine one, for denser screens, up to 2.4. The page takes the one that fits its canvas. The shell's pack
+# ends after the start-up page, so that the first frame waits for nothing else.
+set(pack_sets base fine)
+set(pixels_per_unit_base 1.6)
+set(pixels_per_unit_fine 2.4)
+set(bake_options_base --pixels-per-unit 1.6 --quality 55 --alpha-quality 80)
+set(bake_options_fine --pixels-per-unit 2.4 --quality 60 --alpha-quality 80)
+set(split_shell ON)
 
 # Of all the system's headers, only these may be seen by the cross compiler.
 find_path(JSON_HEADERS json.hpp PATHS /usr/include/nlohmann NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -14,8 +22,10 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include)
 file(CREATE_LINK ${JSON_HEADERS} ${PROJECT_BINARY_DIR}/include/nlohmann SYMBOLIC)
 include_directories(SYSTEM ${PROJECT_BINARY_DIR}/include)
 
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions --bind --no-entry -sMODULARIZE -sEXPORT_ES6 -sENVIRONMENT=web -sFILESYSTEM=0
+# The browser's own exceptions, and optimising across the whole program, make the code smaller, so that it
+# arrives sooner.
+add_compile_options(-fwasm-exceptions -flto)
+add_link_options(-fwasm-exceptions -flto --bind --no-entry -sMODULARIZE -sEXPORT_ES6 -sENVIRONMENT=web -sFILESYSTEM=0
                  -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH)
 # The linker needs Debian's Node.js modules, and a Node.js from elsewhere does not look for them.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
@@ -29,12 +39,23 @@ add_custom_command(
   DEPENDS ${music}.wav
   VERBATIM)
 
+foreach(set IN LISTS pack_sets)
+  list(APPEND sets ${set}=${pixels_per_unit_${set}})
+endforeach()
+list(JOIN sets , sets)
 add_custom_target(
   site ALL
   COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_SOURCE_DIR}/src/platform/web/page -DBUILD=${PROJECT_BINARY_DIR}
-          -DSITE=${TOFFLE_TOOLS_FROM}/web -P ${CMAKE_CURRENT_LIST_DIR}/site.cmake
+          -DSITE=${TOFFLE_TOOLS_FROM}/web "-DSETS=${sets}" -P ${CMAKE_CURRENT_LIST_DIR}/site.cmake
   DEPENDS ${music}.flac
   COMMENT "Putting the site together"
   VERBATIM)
-list(TRANSFORM TOFFLE_LEVELS REPLACE ".+" "level\\0_pack" OUTPUT_VARIABLE room_packs)
-add_dependencies(site tofflebrook shell_pack ${room_packs} music)
+add_dependencies(site tofflebrook music)
+foreach(set IN LISTS pack_sets)
+  set(prefix ${set}_)
+  if(set STREQUAL base)
+    set(prefix "")
+  endif()
+  list(TRANSFORM TOFFLE_LEVELS REPLACE ".+" "${prefix}level\\0_pack" OUTPUT_VARIABLE room_packs)
+  add_dependencies(site ${prefix}shell_pack ${room_packs})
+endforeach()

@@ -2,8 +2,8 @@
 
 namespace toffle {
 
-Settings defaultSettings(std::string moduleBase) {
-  return {.moduleBase = std::move(moduleBase), .moduleDigests = bakedModuleDigests()};
+Settings defaultSettings(std::string moduleBase, std::string_view set) {
+  return {.moduleBase = std::move(moduleBase), .moduleDigests = bakedModuleDigests(set)};
 }
 
 }  // namespace toffle

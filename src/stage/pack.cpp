@@ -24,6 +24,10 @@ void require(bool holds, const char* fault) {
   if (!holds) throw PackError(fault);
 }
 
+int bandCountOf(const Picture& picture) {
+  return (picture.height + Picture::kBandHeight - 1) / Picture::kBandHeight;
+}
+
 Json numbers(std::initializer_list<double> values) {
   Json list = Json::array();
   for (const double value : values) list.push_back(std::round(value * 1e5) / 1e5 + 0.0);
@@ -109,7 +113,7 @@ void checkOutline(std::span<const std::uint8_t> cbor) {
 // Reads the layout, checking every index and number on the way.
 class Reader {
  public:
-  explicit Reader(std::span<const std::uint8_t> bands) : bands_(bands) {}
+  Reader(std::span<const std::uint8_t> bands, bool mayBeCut) : bands_(bands), mayBeCut_(mayBeCut) {}
 
   Pack read(const Json& json) && {
     for (const Json& picture : json.at("pictures")) pack_.pictures.push_back(readPicture(picture));
@@ -152,14 +156,19 @@ class Reader {
     Picture picture{.id = json.at("id").get<std::uint64_t>(),
                     .width = integer(json.at("width"), 1, Picture::kLargestSide),
                     .height = integer(json.at("height"), 1, Picture::kLargestSide)};
+    const bool toCome = mayBeCut_ && bands_.empty();
     for (const Json& length : json.at("bands")) {
       const auto size = static_cast<size_t>(integer(length, 1, 1 << 23));
+      if (toCome) {
+        pack_.bandsToCome.push_back(size);
+        continue;
+      }
       require(size <= bands_.size(), "a picture is cut short");
       picture.bands.emplace_back(bands_.data(), bands_.data() + size);
       bands_ = bands_.subspan(size);
     }
-    const int bandCount = (picture.height + Picture::kBandHeight - 1) / Picture::kBandHeight;
-    require(static_cast<int>(picture.bands.size()) == bandCount, "a picture has the wrong number of bands");
+    const auto count = json.at("bands").size();
+    require(std::cmp_equal(count, bandCountOf(picture)), "a picture has the wrong number of bands");
     return picture;
   }
 
@@ -233,6 +242,7 @@ class Reader {
   }
 
   std::span<const std::uint8_t> bands_;
+  bool mayBeCut_;
   Pack pack_;
   std::vector<Weight> weights_;
 };
@@ -270,7 +280,9 @@ Bytes writePack(const Pack& pack) {
   return bytes;
 }
 
-Pack readPack(std::span<const std::uint8_t> bytes) {
+namespace {
+
+Pack readPackPart(std::span<const std::uint8_t> bytes, bool mayBeCut) {
   require(bytes.size() >= kHeaderSize && std::equal(kMagic.begin(), kMagic.end(), bytes.begin()),
           "it is not a pack");
   size_t layoutSize = 0;
@@ -279,10 +291,37 @@ Pack readPack(std::span<const std::uint8_t> bytes) {
   require(layoutSize <= body.size(), "the layout is cut short");
   checkOutline(body.first(layoutSize));
   try {
-    return Reader(body.subspan(layoutSize)).read(Json::from_cbor(body.data(), body.data() + layoutSize));
+    return Reader(body.subspan(layoutSize), mayBeCut)
+        .read(Json::from_cbor(body.data(), body.data() + layoutSize));
   } catch (const Json::exception&) {
     throw PackError("the layout is malformed");
   }
+}
+
+}  // namespace
+
+Pack readPack(std::span<const std::uint8_t> bytes) { return readPackPart(bytes, false); }
+
+Pack readPackHead(std::span<const std::uint8_t> bytes) { return readPackPart(bytes, true); }
+
+void readPackRest(Pack& pack, std::span<const std::uint8_t> bytes) {
+  std::vector<std::vector<Bytes>> arrived;
+  auto size = pack.bandsToCome.begin();
+  for (const Picture& picture : pack.pictures) {
+    if (picture.arrived()) continue;
+    std::vector<Bytes>& bands = arrived.emplace_back();
+    for (int band = 0; band < bandCountOf(picture); ++band, ++size) {
+      require(size != pack.bandsToCome.end() && *size <= bytes.size(), "its rest is cut short");
+      bands.emplace_back(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(*size));
+      bytes = bytes.subspan(*size);
+    }
+  }
+  require(bytes.empty() && size == pack.bandsToCome.end(), "its rest is too long");
+  auto taken = arrived.begin();
+  for (Picture& picture : pack.pictures) {
+    if (!picture.arrived()) picture.bands = std::move(*taken++);
+  }
+  pack.bandsToCome.clear();
 }
 
 }  // namespace toffle

@@ -25,7 +25,9 @@ struct Picture {
   std::uint64_t id = 0;  // Equal pixels have equal ids, in every pack.
   int width = 0;
   int height = 0;
-  std::vector<Bytes> bands;
+  std::vector<Bytes> bands;  // None while the picture has yet to arrive.
+
+  bool arrived() const { return !bands.empty(); }
 };
 
 // A picture stretched over an area of a clip.
@@ -92,7 +94,8 @@ struct Pack {
   std::vector<Picture> pictures;
   std::vector<Symbol> symbols;  // A symbol places only symbols that come before it.
   std::map<std::string, int> exports;
-  std::string script;  // Only level modules have one.
+  std::string script;               // Only level modules have one.
+  std::vector<size_t> bandsToCome;  // The sizes of the bands of the pictures that have yet to arrive.
 };
 
 class PackError : public std::runtime_error {
@@ -102,6 +105,10 @@ class PackError : public std::runtime_error {
 Bytes writePack(const Pack& pack);
 // Throws PackError unless the bytes are a pack that is safe to build clips from.
 Pack readPack(std::span<const std::uint8_t> bytes);
+// A pack can also arrive in two parts, cut between two pictures. The first part is read as a pack whose
+// later pictures have yet to arrive, and the rest brings them.
+Pack readPackHead(std::span<const std::uint8_t> bytes);
+void readPackRest(Pack& pack, std::span<const std::uint8_t> bytes);
 // Equal symbols give equal keys.
 Bytes symbolKey(const Symbol& symbol);
 

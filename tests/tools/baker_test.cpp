@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bake/baker.h"
 #include "bake/sources.h"
 #include "stage/stage.h"
 #include "support/art_fixture.h"
@@ -70,6 +71,43 @@ TEST(Baker, ACameraFillsTheStageRecastsClipsAndBakesNothingOutside) {
   EXPECT_EQ(top.child("box").symbol().className, "live");
   EXPECT_EQ(top.child("box").pose, (Pose{.x = 500, .y = 200, .scaleX = 10, .scaleY = 10}));
   EXPECT_NEAR(library->pack().pictures.at(0).width, 2294, 2);
+}
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(Baker, SplitsAPackAfterThePicturesOfItsFirstPageAndReadsItBackInTwoParts) {
+  // The second page's drawing comes first in the file, and a child clip may show any of its frames.
+  const auto baked = bakeArt(R"svg(
+    <g data-class="top" stroke="none">
+      <rect data-frames="2" width="300" height="500" fill="red"/>
+      <rect data-frames="1" width="40" height="40"/>
+      <g data-name="sweets" data-frames="1"><rect data-frames="2" width="20" height="30" fill="blue"/></g>
+    </g>)svg");
+  ASSERT_EQ(baked->pictures.size(), 3);
+  const auto [head, rest] = bake::writeSplitPack(*baked, "top");
+
+  Pack pack = readPackHead(head);
+  // Whether each picture is the second page's, and whether it has arrived.
+  const auto arrivals = [&pack] {
+    std::vector<std::pair<bool, bool>> seen;
+    for (const Picture& picture : pack.pictures) seen.emplace_back(picture.width > 500, picture.arrived());
+    return seen;
+  };
+  EXPECT_THAT(arrivals(), ElementsAre(Pair(false, true), Pair(false, true), Pair(true, false)));
+  EXPECT_THROW(readPack(head), PackError) << "a whole pack has every picture";
+
+  const auto cut = [&](ptrdiff_t from, ptrdiff_t to) { return Bytes(rest.begin() + from, rest.end() - to); };
+  for (const Bytes& wrong : {cut(1, 0), cut(0, 1), Bytes(rest.size() + 1, 0)}) {
+    Pack copy = pack;
+    EXPECT_THROW(readPackRest(copy, wrong), PackError);
+  }
+  readPackRest(pack, rest);
+  EXPECT_THAT(arrivals(), ElementsAre(Pair(false, true), Pair(false, true), Pair(true, true)));
+  Bytes whole = head;
+  whole.insert(whole.end(), rest.begin(), rest.end());
+  EXPECT_EQ(writePack(pack), whole);
+  EXPECT_THROW(readPackHead(Bytes(head.begin(), head.end() - 1)), PackError) << "cut inside a picture";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ export const UNTRUSTED = 'phone.test';
 const SHOTS = join(BUILD, 'web-shots');
 const STAGE = { width: 1147, height: 659 };
 const PHONE = { width: 844, height: 390 };
-const PIXEL_RATIO = 2;
 const FRAME = 17;
 const PATIENCE = 120_000;
 const SQUARE = 12;
@@ -27,12 +26,12 @@ export class Session {
   warnings = [];
 
   // `prepare` runs in the page before the site does. It all ends with the test.
-  static async open(test, browser, { faults = {}, prepare, hostName = '127.0.0.1' } = {}) {
+  static async open(test, browser, { pixelRatio, faults = {}, prepare, hostName = '127.0.0.1' }) {
     const site = await host(SITE, faults);
     const context = await browser.newContext(
-      { viewport: PHONE, deviceScaleFactor: PIXEL_RATIO, isMobile: true, hasTouch: true });
+      { viewport: PHONE, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true });
     context.setDefaultTimeout(PATIENCE);
-    const session = new Session(await context.newPage());
+    const session = new Session(await context.newPage(), pixelRatio);
     test.after(async () => {
       session.desktop.close();
       await context.close();
@@ -47,8 +46,9 @@ export class Session {
     return session;
   }
 
-  constructor(page) {
+  constructor(page, pixelRatio) {
     this.page = page;
+    this.pixelRatio = pixelRatio;
     this.restartDesktop();
     page.on('pageerror', (error) => this.errors.push(error.message));
     page.on('console', (message) => {
@@ -119,9 +119,9 @@ export class Session {
 
   async #desktopShot(name) {
     const { width, height } = this.page.viewportSize();
-    const file = join(SHOTS, `${name}-desktop.png`);
+    const file = join(SHOTS, `${name}-${this.pixelRatio}x-desktop.png`);
     mkdirSync(SHOTS, { recursive: true });
-    await this.desktop.obey(`shot ${file} ${width * PIXEL_RATIO} ${height * PIXEL_RATIO}`);
+    await this.desktop.obey(`shot ${file} ${width * this.pixelRatio} ${height * this.pixelRatio}`);
     return readFileSync(file);
   }
 
@@ -130,10 +130,11 @@ export class Session {
     for (const deadline = Date.now() + PATIENCE; ;) {
       await this.wait(step);
       const shots = await Promise.all([this.page.screenshot(), this.#desktopShot(name)]);
-      writeFileSync(join(SHOTS, `${name}-web.png`), shots[0]);
-      const apart = difference(...shots, SQUARE);
+      writeFileSync(join(SHOTS, `${name}-${this.pixelRatio}x-web.png`), shots[0]);
+      const apart = difference(...shots, SQUARE * this.pixelRatio / 2);
       if (apart <= TOLERANCE) return;
-      assert.ok(Date.now() < deadline, `${join(SHOTS, name)}-*.png differ by ${apart}. ${this.errors}`);
+      const shot = join(SHOTS, `${name}-${this.pixelRatio}x`);
+      assert.ok(Date.now() < deadline, `${shot}-*.png differ by ${apart}. ${this.errors}`);
     }
   }
 

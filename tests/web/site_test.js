@@ -3,13 +3,17 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, it } from 'node:test';
 import { chromium } from 'playwright-core';
 import { difference } from './likeness.js';
 import { BUILD, Session, SITE, UNTRUSTED } from './session.js';
 
 const transcripts = JSON.parse(execFileSync(join(BUILD, 'tofflebrook-transcripts')));
-const MODULE = 'packs/games/tofflebrook/level12.pack';
+const { SETS } = await import(pathToFileURL(join(SITE, 'sets.js')));
+// A file as each set of pictures has it, whichever the page takes.
+const inEverySet = (name) => SETS.map(({ folder }) => folder + name);
+const MODULES = inEverySet('games/tofflebrook/level12.pack');
 
 function filesIn(folder) {
   return readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
@@ -28,6 +32,23 @@ async function playLevel(session, name, afterTouch) {
 }
 
 describe('The site', () => {
+  it('is small enough for a phone to download, in each set of pictures', () => {
+    const sizeOf = (files) => files.reduce((sum, file) => sum + statSync(file).size, 0);
+    const code = sizeOf(filesIn(SITE).filter((file) => !file.startsWith(join(SITE, 'packs'))));
+    assert.ok(code <= 3e6, `its code has ${code} bytes`);
+    // A screen that shows the stage no finer than the base set downloads as much as before there were two.
+    const most = [22.3e6, 40e6];
+    SETS.forEach(({ folder, later }, index) => {
+      const modules = filesIn(join(SITE, folder, 'games'));
+      const all = code + sizeOf([join(SITE, folder, 'shell.pack'), ...modules]) +
+        later.reduce((sum, [, size]) => sum + size, 0);
+      assert.ok(all <= most[index], `${folder} has ${all} bytes with the code`);
+    });
+  });
+
+});
+
+for (const pixelRatio of [2, 3]) describe(`The site at ${pixelRatio} pixels a point`, () => {
   let browser;
   before(async () => {
     browser = await chromium.launch({
@@ -37,16 +58,8 @@ describe('The site', () => {
   });
   after(() => browser.close());
 
-  it('is small enough for a phone to download', () => {
-    const sizeOf = (files) => files.reduce((sum, file) => sum + statSync(file).size, 0);
-    const all = sizeOf(filesIn(SITE));
-    const code = all - sizeOf(filesIn(join(SITE, 'packs')));
-    assert.ok(all <= 25e6, `the site has ${all} bytes`);
-    assert.ok(code <= 3e6, `its code has ${code} bytes`);
-  });
-
   it('plays a room and a module to the end, and has their scores after a reload', async (test) => {
-    const session = await Session.open(test, browser);
+    const session = await Session.open(test, browser, { pixelRatio });
     await session.reachPlayPage();
 
     let seenGlow = false;
@@ -109,6 +122,7 @@ describe('The site', () => {
   it('asks for motion during a tap, tips the cone by it, measured in g, and fits a tablet', async (test) => {
     // As on an iPhone, where motion must be asked for during a tap.
     const session = await Session.open(test, browser, {
+      pixelRatio,
       prepare: () => {
         window.asked = [];
         DeviceMotionEvent.requestPermission = async () => {
@@ -140,6 +154,7 @@ describe('The site', () => {
   it('has music, full screen, wake lock, links and a way out, and rests when still', async (test) => {
     const settings = JSON.stringify({ makerPage: 'https://maker.example/' });
     const session = await Session.open(test, browser, {
+      pixelRatio,
       faults: { 'settings.json': (response) => response.end(settings) },
       prepare: () => {
         window.seen = { loops: 0, strokes: 0, locks: [], turned: null };
@@ -214,14 +229,16 @@ describe('The site', () => {
 
   it('waits for the whole download, and offers to retry one that fails', async (test) => {
     const faults = { 'main.js': (response) => response.writeHead(503).end() };
-    const session = await Session.open(test, browser, { faults });
+    const session = await Session.open(test, browser, { pixelRatio, faults });
     const retry = () => session.page.getByRole('button', { name: 'Try again' }).tap();
     await session.page.getByText('could not be loaded').waitFor();
 
     delete faults['main.js'];
     const halfSent = new Promise((resolve) => {
-      faults['packs/level3.pack'] = (response, bytes) =>
-        response.write(bytes.subarray(0, bytes.length >> 1), () => resolve(response));
+      for (const name of inEverySet('level3.pack')) {
+        faults[name] = (response, bytes) =>
+          response.write(bytes.subarray(0, bytes.length >> 1), () => resolve(response));
+      }
     });
     await retry();
     const response = await halfSent;
@@ -233,17 +250,18 @@ describe('The site', () => {
       return !earlier.equals(await session.page.screenshot());
     });
     // In squares so large that hopping sweets make no difference, and another page does.
-    assert.ok(difference(earlier, await session.page.screenshot(), 260) < 10);
+    assert.ok(difference(earlier, await session.page.screenshot(), 130 * pixelRatio) < 10);
     response.destroy();
-    await session.page.getByText('packs/level3.pack').waitFor();
+    await session.page.getByText('level3.pack').waitFor();
 
-    delete faults['packs/level3.pack'];
+    for (const name of inEverySet('level3.pack')) delete faults[name];
     await retry();
     await session.reachPlayPage();
   });
 
   it('sets a damaged save store aside', async (test) => {
     const session = await Session.open(test, browser, {
+      pixelRatio,
       prepare: () => localStorage.setItem('tofflebrook/Vadav', '{"gameSc'),
     });
     await session.warned(/it has been set aside/);
@@ -252,13 +270,13 @@ describe('The site', () => {
   });
 
   it('plays over plain HTTP with no storage, and still refuses an altered module', async (test) => {
-    const faults = {
-      [MODULE](response, bytes) {
-        bytes[bytes.length - 1] ^= 1;
-        response.end(bytes);
-      },
+    const alter = (response, bytes) => {
+      bytes[bytes.length - 1] ^= 1;
+      response.end(bytes);
     };
+    const faults = Object.fromEntries(MODULES.map((name) => [name, alter]));
     const session = await Session.open(test, browser, {
+      pixelRatio,
       faults,
       hostName: UNTRUSTED,
       prepare: () => Object.defineProperty(window, 'localStorage', {
@@ -272,7 +290,7 @@ describe('The site', () => {
     await session.replay(transcripts.level12.start);
     await session.warned(/Level 12 was refused: its digest/);
 
-    delete faults[MODULE];
+    for (const name of MODULES) delete faults[name];
     await session.page.reload();
     session.restartDesktop();
     await session.reachPlayPage();

@@ -1,6 +1,9 @@
 #include "bake/baker.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include "bake/draft.h"
 #include "bake/oven.h"
@@ -79,7 +82,70 @@ class Assembler {
   std::map<Bytes, int> indexes_;
 };
 
+// The pictures that a clip of the symbol can show on the frame, or on any frame without one.
+void collectPictures(const Pack& pack, int symbol, std::optional<int> frame, std::set<int>& pictures) {
+  const Symbol& shown = pack.symbols.at(symbol);
+  for (const Layer& layer : shown.layers) {
+    if (frame && !layer.standsOn(*frame)) continue;
+    if (const auto* drawing = std::get_if<Drawing>(&layer.content)) {
+      pictures.insert(drawing->whole.picture);
+      for (const auto& [look, crop] : drawing->crops) pictures.insert(crop.picture);
+    } else if (const auto* child = std::get_if<Placement>(&layer.content)) {
+      collectPictures(pack, child->symbol, std::nullopt, pictures);
+    }
+  }
+  if (!shown.field) return;
+  for (const auto& [letter, glyph] : shown.field->glyphs) {
+    if (glyph.sprite) pictures.insert(glyph.sprite->picture);
+  }
+}
+
+// Moves to the front the pictures that a clip of the exported class can show on its first frame, and says how
+// many they are.
+size_t putFirst(Pack& pack, const std::string& className) {
+  const auto exported = pack.exports.find(className);
+  if (exported == pack.exports.end()) throw std::runtime_error("there is no class " + className);
+  std::set<int> first;
+  collectPictures(pack, exported->second, 1, first);
+  std::vector<int> order(first.begin(), first.end());
+  for (int picture = 0; std::cmp_less(picture, pack.pictures.size()); ++picture) {
+    if (!first.contains(picture)) order.push_back(picture);
+  }
+  std::vector<int> placeOf(order.size());
+  std::vector<Picture> pictures;
+  for (const int picture : order) {
+    placeOf[picture] = static_cast<int>(pictures.size());
+    pictures.push_back(std::move(pack.pictures[picture]));
+  }
+  pack.pictures = std::move(pictures);
+  const auto move = [&](Sprite& sprite) { sprite.picture = placeOf[sprite.picture]; };
+  for (Symbol& symbol : pack.symbols) {
+    for (Layer& layer : symbol.layers) {
+      if (auto* drawing = std::get_if<Drawing>(&layer.content)) {
+        move(drawing->whole);
+        for (auto& [look, crop] : drawing->crops) move(crop);
+      }
+    }
+    if (!symbol.field) continue;
+    for (auto& [letter, glyph] : symbol.field->glyphs) {
+      if (glyph.sprite) move(*glyph.sprite);
+    }
+  }
+  return first.size();
+}
+
 }  // namespace
+
+std::pair<Bytes, Bytes> writeSplitPack(Pack pack, const std::string& className) {
+  const size_t firstCount = putFirst(pack, className);
+  size_t restSize = 0;
+  for (size_t picture = firstCount; picture < pack.pictures.size(); ++picture) {
+    for (const Bytes& band : pack.pictures[picture].bands) restSize += band.size();
+  }
+  const Bytes bytes = writePack(pack);
+  const auto cut = bytes.end() - static_cast<ptrdiff_t>(restSize);
+  return {Bytes(bytes.begin(), cut), Bytes(cut, bytes.end())};
+}
 
 Pack bakeFolder(const std::filesystem::path& folder, const std::filesystem::path& kit,
                 const std::filesystem::path& cacheFile, const Fineness& fineness) {

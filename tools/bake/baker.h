@@ -12,4 +12,8 @@ namespace toffle::bake {
 Pack bakeFolder(const std::filesystem::path& folder, const std::filesystem::path& kit,
                 const std::filesystem::path& cacheFile, const Fineness& fineness = {});
 
+// Writes the pack in two parts, so that what a first page needs can arrive before the rest: a head that ends
+// after the pictures that a clip of the exported class can show on its first frame, and the rest.
+std::pair<Bytes, Bytes> writeSplitPack(Pack pack, const std::string& className);
+
 }  // namespace toffle::bake

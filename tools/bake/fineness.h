@@ -9,7 +9,4 @@ struct Fineness {
   int alphaQuality = 100;
 };
 
-// About half the size, for packs that a phone has to download.
-inline constexpr Fineness kCompact{.pixelsPerUnit = 1.6, .quality = 55, .alphaQuality = 80};
-
 }  // namespace toffle::bake

@@ -1,6 +1,7 @@
 // The game as the page's JavaScript sees it: one object, `Game`.
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/default_settings.h"
@@ -14,8 +15,9 @@ namespace {
 
 using emscripten::val;
 
-Settings settingsFrom(const std::string& json) {
-  Settings settings = defaultSettings("packs");
+// `set` names the set of pictures that the page has chosen, whose level modules lie beside its other packs.
+Settings settingsFrom(const std::string& json, const std::string& set) {
+  Settings settings = defaultSettings(set.empty() ? "packs" : "packs/" + set, set);
   try {
     settings.override(json);
   } catch (const std::runtime_error& error) {
@@ -29,9 +31,11 @@ class Game {
   explicit Game(val page) : web_(std::move(page)) {}
 
   void addPack(const std::string& name, const val& bytes) { web_.addPack(name, bytes); }
-  // Needs the shell's pack.
-  void start(const std::string& settings, unsigned seed) {
-    shell_.emplace(web_.services(), settingsFrom(settings), builtInRooms(), seed);
+  void addPackHead(const std::string& name, const val& bytes) { web_.addPackHead(name, bytes); }
+  void addPackRest(const std::string& name, const val& bytes) { web_.addPackRest(name, bytes); }
+  // Needs the shell's pack, or at least its head.
+  void start(const std::string& settings, const std::string& set, unsigned seed) {
+    shell_.emplace(web_.services(), settingsFrom(settings, set), builtInRooms(), seed);
   }
 
   void advanceTo(Millis time) { web_.stage.advanceTo(time); }
@@ -52,21 +56,31 @@ class Game {
     web_.finishDownload(number, bytes, error);
   }
 
-  // Whether the stage looks different from the last frame that was taken.
-  bool changed() { return web_.stage.drawList() != taken_; }
-  val takeFrame() { return frameOf(taken_ = web_.stage.drawList(), web_.stage.screen); }
+  // Whether the stage looks different from the last frame that was taken. A frame waits for all its
+  // pictures to arrive, and until then the last one is taken again.
+  bool changed() { return drawable() != taken_; }
+  val takeFrame() { return frameOf(taken_ = drawable(), web_.stage.screen); }
   // The picture of an op of the frame that has just been taken.
   val picture(size_t op) { return pictureOf(*taken_.at(op).picture); }
-  // What one tap may show next, as a frame with one op for each picture, for the page to decode ahead.
+  // What one tap may show next, as a frame with one op for each picture that has arrived, for the page to
+  // decode ahead.
   val takeProspects() {
     std::set<std::uint64_t> seen;
     prospects_ = web_.stage.prospects();
-    std::erase_if(prospects_, [&seen](const DrawOp& op) { return !seen.insert(op.pictureId).second; });
+    std::erase_if(prospects_, [&seen](const DrawOp& op) {
+      return !op.picture->arrived() || !seen.insert(op.pictureId).second;
+    });
     return frameOf(prospects_, web_.stage.screen);
   }
   val prospect(size_t op) { return pictureOf(*prospects_.at(op).picture); }
 
  private:
+  DrawList drawable() const {
+    DrawList list = web_.stage.drawList();
+    const auto arrived = [](const DrawOp& op) { return op.picture->arrived(); };
+    return std::all_of(list.begin(), list.end(), arrived) ? list : taken_;
+  }
+
   Point toStage(Point share) const { return Matrix::fitting({0, 0, 1, 1}, web_.stage.screen).apply(share); }
 
   WebPlatform web_;
@@ -96,6 +110,8 @@ EMSCRIPTEN_BINDINGS(game) {
   emscripten::class_<Game>("Game")
       .constructor<val>()
       .function("addPack", &Guarded<&Game::addPack>::call)
+      .function("addPackHead", &Guarded<&Game::addPackHead>::call)
+      .function("addPackRest", &Guarded<&Game::addPackRest>::call)
       .function("start", &Guarded<&Game::start>::call)
       .function("advanceTo", &Guarded<&Game::advanceTo>::call)
       .function("tweening", &Game::tweening)

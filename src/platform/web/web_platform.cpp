@@ -38,6 +38,23 @@ void WebPlatform::addPack(const std::string& name, const val& bytes) {
   }
 }
 
+void WebPlatform::addPackHead(const std::string& name, const val& bytes) {
+  try {
+    packs_[name] = std::make_shared<Pack>(readPackHead(bytesOf(bytes)));
+  } catch (const PackError& error) {
+    throw PackError(name + ".pack is damaged: " + error.what());
+  }
+}
+
+// The clips built from the head keep their pictures, which only now get their pixels.
+void WebPlatform::addPackRest(const std::string& name, const val& bytes) {
+  try {
+    readPackRest(*packs_.at(name), bytesOf(bytes));
+  } catch (const PackError& error) {
+    throw PackError(name + ".rest is damaged: " + error.what());
+  }
+}
+
 Subscription WebPlatform::get(const std::string& address, size_t mostBytes,
                               std::function<void(Fetched)> done) {
   const int number = ++lastDownload_;

@@ -22,8 +22,10 @@ class WebPlatform : public Application,
 
   Platform services() { return {stage, *this, *this, *this, *this, *this, *this, adverts_, *this}; }
 
-  // Bytes come as a Uint8Array.
+  // Bytes come as a Uint8Array. A pack may also come in two parts: its head, and then the rest of it.
   void addPack(const std::string& name, const emscripten::val& bytes);
+  void addPackHead(const std::string& name, const emscripten::val& bytes);
+  void addPackRest(const std::string& name, const emscripten::val& bytes);
   void finishDownload(int number, const emscripten::val& bytes, const std::string& error);
 
   Stage stage;
@@ -47,7 +49,7 @@ class WebPlatform : public Application,
   Subscription get(const std::string& address, size_t mostBytes, std::function<void(Fetched)> done) override;
 
   emscripten::val page_;
-  std::map<std::string, std::shared_ptr<const Pack>> packs_;
+  std::map<std::string, std::shared_ptr<Pack>> packs_;
   std::map<int, std::function<void(Fetched)>> downloads_;
   int lastDownload_ = 0;
   HouseAdverts adverts_{stage, *this};

@@ -53,16 +53,15 @@ function joined(chunks, size) {
 
 // Files of known sizes, and how much of them has arrived.
 export class Downloads {
-  #folder;
-  #names;
+  #addresses;
   #total;
   #arrived = 0;
   #taken = false;
 
-  constructor(folder, sizes) {
-    this.#folder = folder;
-    this.#names = Object.keys(sizes);
-    this.#total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
+  // `files` are pairs of an address and a size, in the order in which they are to arrive.
+  constructor(files) {
+    this.#addresses = files.map(([address]) => address);
+    this.#total = files.reduce((sum, [, size]) => sum + size, 0);
   }
 
   // Reaches 1 only when every file has been taken.
@@ -73,7 +72,7 @@ export class Downloads {
   // One after another: on a slow line, a file that waited its turn in the browser would seem to have stalled.
   async fetchAll(signal, take) {
     const onProgress = (count) => (this.#arrived += count);
-    for (const name of this.#names) take(name, await download(this.#folder + name, { signal, onProgress }));
+    for (const address of this.#addresses) take(address, await download(address, { signal, onProgress }));
     this.#taken = true;
   }
 }

@@ -1,17 +1,9 @@
-// Loads the game and joins it to the browser.
-import { listenToBack } from './back_key.js';
+// Loads the game and joins it to the browser. Its downloads begin before the page's other scripts arrive.
 import { download, downloadText, Downloads } from './download.js';
-import { Loop } from './loop.js';
-import { listenToMotion } from './motion.js';
-import { Music } from './music.js';
-import { Painter } from './painter.js';
-import { listenToPointer } from './pointer.js';
-import { Screen } from './screen.js';
-import { storage } from './storage.js';
-import { Taps } from './taps.js';
-import createModule from './tofflebrook.js';
+import { SETS } from './sets.js';
 
 const canvas = document.querySelector('canvas');
+const STAGE = { width: 1147, height: 659 };
 
 // Aborted when the game has quit or failed, which ends whatever listens on its behalf.
 const lifetime = new AbortController();
@@ -40,17 +32,29 @@ function downloadSettings() {
   });
 }
 
+// The coarsest set of pictures that is as fine as the canvas shows them, held sideways; else the finest.
+function chooseSet() {
+  const sides = [innerWidth, innerHeight].sort((a, b) => b - a);
+  const shown = Math.max(sides[0] / STAGE.width, sides[1] / STAGE.height) * devicePixelRatio;
+  return SETS.find((set) => set.pixelsPerUnit >= shown) ?? SETS.at(-1);
+}
+
 async function play() {
-  const [{ Game }, shell, sizes, settings] = await Promise.all([
-    download('tofflebrook.wasm', { signal }).then((wasmBinary) => createModule({ wasmBinary })),
-    download('packs/shell.pack', { signal }),
-    downloadText('packs/sizes.json', { signal }).then(JSON.parse),
+  const set = chooseSet();
+  const parts = import('./parts.js');
+  // Only what the start-up page needs comes first: the rest would share the line with it.
+  const [{ Game }, shell, settings, {
+    listenToBack, Loop, listenToMotion, Music, Painter, listenToPointer, Screen, storage, Taps,
+  }] = await Promise.all([
+    download('tofflebrook.wasm', { signal }).then(async (wasmBinary) => (await parts).createModule({ wasmBinary })),
+    download(`${set.folder}shell.pack`, { signal }),
     downloadSettings(),
+    parts,
   ]);
 
   const taps = new Taps(canvas, signal);
   const music = new Music(taps, report, signal);
-  const rest = new Downloads('packs/', sizes);
+  const rest = new Downloads(set.later);
 
   const game = new Game({
     screen: new Screen(taps, signal),
@@ -70,8 +74,8 @@ async function play() {
       return control;
     },
   });
-  game.addPack('shell', shell);
-  game.start(settings, crypto.getRandomValues(new Uint32Array(1))[0]);
+  game.addPackHead('shell', shell);
+  game.start(settings, set.name, crypto.getRandomValues(new Uint32Array(1))[0]);
 
   document.body.dataset.state = 'playing';
   const loop = new Loop(game, new Painter(canvas), (error) => fail(error, 'Tofflebrook has stopped.'), signal);
@@ -81,8 +85,12 @@ async function play() {
   const followVisibility = () => loop.run(() => game.setForeground(!document.hidden));
   document.addEventListener('visibilitychange', followVisibility, { signal });
 
-  await rest.fetchAll(signal, (name, bytes) =>
-    name.endsWith('.pack') ? game.addPack(name.replace('.pack', ''), bytes) : music.load(bytes));
+  await rest.fetchAll(signal, (address, bytes) => {
+    const [name, kind] = address.slice(address.lastIndexOf('/') + 1).split('.');
+    if (kind === 'rest') loop.run(() => game.addPackRest(name, bytes));
+    else if (kind === 'pack') game.addPack(name, bytes);
+    else music.load(bytes);
+  });
 }
 
 play().catch(fail);
