@@ -90,6 +90,7 @@ for (const pixelRatio of [2, 3]) describe(`The site at ${pixelRatio} pixels a po
 
   it('decodes ahead while still, so that a tap into a new view paints without a decode', async (test) => {
     const session = await Session.open(test, browser, {
+      pixelRatio,
       prepare: () => {
         window.events = [];
         const decode = window.createImageBitmap;
