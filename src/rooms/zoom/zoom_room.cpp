@@ -7,6 +7,10 @@ namespace toffle {
 namespace {
 
 constexpr int kRoomFrame = 2;
+// A pickup's frames, when its art has two: as it waits for its turn, which is how it is built, and as it can
+// be taken.
+constexpr int kWaiting = 1;
+constexpr int kLoose = 2;
 
 // Hand 1's pickups are `thing<k>` and hand 2's `thingg<k>`; a level may have pickups of its own beside them.
 bool isHandPickup(const Clip& clip) { return clip.name().starts_with("thing") && clip.number() > 0; }
@@ -87,10 +91,14 @@ void ZoomRoom::set(const std::string& flag) {
   twinkle();  // A flag may be what a hand waits for.
 }
 
-bool ZoomRoom::canTake(const Clip& pickup) const {
+bool ZoomRoom::isNext(const Clip& pickup) const {
   const int number = handFor(pickup);
   const std::optional<Hand>& taker = hands_.at(number - 1);
-  return taker && taker->canTake(pickup.number()) && holds(rules_.hands.at(number - 1).when);
+  return taker && taker->isNext(pickup.number()) && holds(rules_.hands.at(number - 1).when);
+}
+
+bool ZoomRoom::canTake(const Clip& pickup) const {
+  return isNext(pickup) && hands_.at(handFor(pickup) - 1)->empty();
 }
 
 void ZoomRoom::take(Clip& pickup) {
@@ -105,6 +113,7 @@ void ZoomRoom::twinkle() { twinkle(scene()); }
 
 void ZoomRoom::twinkle(Clip& node) {
   if (isHandPickup(node)) {
+    if (node.frameCount() > 1) node.show(isNext(node) ? kLoose : kWaiting);
     if (Clip* sparkle = node.find("twinkle")) sparkle->visible = node.tappable() && canTake(node);
     return;
   }

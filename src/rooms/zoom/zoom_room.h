@@ -37,8 +37,10 @@ class ZoomRoom : public Room {
   void checkTables() const;
   void enter();
   void startGame();
+  bool isNext(const Clip& pickup) const;  // In its hand's order, though the hand may still be full.
   bool canTake(const Clip& pickup) const;
-  // A pickup's `twinkle` shows only while a press would take it, so that nothing looks takeable out of turn.
+  // Nothing looks takeable out of turn. A pickup's `twinkle` shows only while a press would take it, and a
+  // pickup drawn with two frames waits on the first until it comes next in its hand's order.
   void twinkle();
   void twinkle(Clip& node);
 

@@ -56,8 +56,11 @@ TEST_F(Level7, IsSolvedInCloseLooksAndSavesTheScore) {
   EXPECT_EQ(player.saved()["gameScore7"], static_cast<int>(50000.0 / seconds * 100));
 }
 
-TEST_F(Level7, OnlyWhatAHandWouldTakeNowTwinkles) {
-  player.beforeTap = [&](const Target& target) { expectTwinklesOnTheNextPickups(player, target, {1, 1}); };
+TEST_F(Level7, NothingLooksTakeableOutOfTurn) {
+  player.beforeTap = [&](const Target& target) {
+    expectTwinklesOnTheNextPickups(player, target, {1, 1});
+    expectNothingLooseOutOfTurn(player, target, {1, 1});
+  };
   solveLevel7(player);
 }
 
@@ -108,14 +111,18 @@ TEST_F(Level7, AnEmptyHandTakesOnlyItsNextPickup) {
   lookAt(player, kCounter);
   player.press({"matchDrawer.zs1", "bananaDrawer.zs1"});
 
-  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): six rows, in the order they read best
+  // Before the candle and before the seeds, these wait out of sight, where no press reaches them.
+  for (const auto& [look, pickup] : {std::pair{kCounter, "thing2"}, std::pair{kCupboard, "thingg5"}}) {
+    lookAt(player, look);
+    EXPECT_FALSE(player.reachable(pickup)) << pickup;
+  }
+
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): four rows, in the order they read best
     Look look;
     const char* pickup;
     std::array<int, 2> held;
     bool taken;
   } presses[] = {
-      {kCounter, "thing2", {0, 0}, false},    // Before the candle.
-      {kCupboard, "thingg5", {0, 0}, false},  // Before the seeds.
       {kCupboard, "thingg2", {0, 3}, true},
       {kCart, "thingg3", {0, 3}, false},  // Next, but the hand is full.
       {kCart, "thing1", {2, 3}, true},    // The other hand is free.
