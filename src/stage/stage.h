@@ -42,6 +42,15 @@ class Stage {
   // places that they lead to, each drawn where it stands now.
   DrawList prospects() const;
 
+  // Where a tap on a clip may lead: a frame of a clip, or a close look if `frame` is zero.
+  struct Lead {
+    const Clip* clip;
+    int frame;
+    std::string look;
+  };
+  // By the clip that is tapped: those on stage now.
+  const std::map<const Clip*, Lead>& leads() const { return leads_; }
+
  private:
   friend class Clip;
 
@@ -50,13 +59,6 @@ class Stage {
   static void deliver(Input input, Clip* target);
   void retire(std::unique_ptr<Clip> clip) { retired_.push_back(std::move(clip)); }
   void forget(const Clip& clip);
-
-  // Where a tap on a clip may lead: a frame of a clip, or a close look if `frame` is zero.
-  struct Lead {
-    const Clip* clip;
-    int frame;
-    std::string look;
-  };
 
   Scheduler scheduler_;
   std::map<const Clip*, Lead> leads_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "puzzles/widgets.h"
+#include "stage/stage.h"
+#include "stage/touch.h"
 
 namespace toffle {
 
@@ -16,9 +18,15 @@ std::string flagsOf(const Steps& steps) {
   return flags;
 }
 
+std::string offersOf(const Steps& steps) {
+  std::string offers;
+  for (const Step& step : steps) offers += step.offers() + ' ';
+  return offers;
+}
+
 Room::Room(Clip& roomClip, Mainclass& document, int level, std::string_view flagNames,
            const std::vector<ClipClass>& classes)
-    : clip(roomClip), shell(document), level_(level) {
+    : clip(roomClip), shell(document), level_(level), classes_(classes) {
   flags.declare(flagNames);
   for (const auto& [widget, named] : widgetFlags(clip.library())) check("widget " + widget, named);
   defineWidgets(clip.library(), *this);
@@ -50,6 +58,60 @@ void Room::leadTo(Clip& hotspot, const std::string& label) {
 void Room::offer(Clip& pickup) {
   pickup.onPress([this, &pickup] { take(pickup); });
   if (taken(pickup)) pickup.visible = false;
+}
+
+void Room::twinkleCopy(Clip& copy) const {
+  Clip* sparkle = copy.find("twinkle");
+  if (!sparkle || copy.tappable() || !isPickup(copy)) return;
+  sparkle->visible = false;
+  if (!copy.shown() || taken(copy)) return;
+  const Point place = copy.parent()->toStage().apply(copy.bounds()).centre();
+  for (const auto& [tapped, lead] : clip.stage().leads()) {
+    if (lead.clip != &clip || lead.frame == 0 || !tapped->shown() || !touchBounds(*tapped).contains(place))
+      continue;
+    if (offeredOn(lead.frame).contains(copy.name())) sparkle->visible = true;
+  }
+}
+
+void Room::twinkleCopies() const {
+  const std::function<void(Clip&)> visit = [this, &visit](Clip& node) {
+    for (const auto& child : node.children()) child->name() == "twinkle" ? twinkleCopy(node) : visit(*child);
+  };
+  visit(clip);
+}
+
+const std::set<std::string, std::less<>>& Room::offeredOn(int frame) const {
+  const auto [entry, fresh] = offeredOn_.try_emplace(frame);
+  std::set<std::string, std::less<>>& names = entry->second;
+  if (!fresh) return names;
+  const auto addWords = [&names](std::string_view words) {
+    for (std::string_view word : wordsOf(words)) names.emplace(word);
+  };
+  for (const auto& [label, labelled] : clip.symbol().labels) {
+    if (labelled == frame) addWords(offersOfView(label));
+  }
+  const std::vector<Symbol>& symbols = clip.library().pack().symbols;
+  const std::function<void(const Symbol&, int)> visit = [&](const Symbol& symbol, int on) {
+    for (const ClipClass& clipClass : classes_) {
+      if (clipClass.key != symbol.className) continue;
+      for (const auto& entry : clipClass.script) addWords(offersOf(entry.second));
+    }
+    for (const Layer& layer : symbol.layers) {
+      const auto* placed = std::get_if<Placement>(&layer.content);
+      if (placed && (on == 0 || layer.standsOn(on))) visit(symbols.at(placed->symbol), 0);
+    }
+  };
+  visit(clip.symbol(), frame);
+  return names;
+}
+
+bool Room::isPickup(const Clip& clip) const {
+  if (!pickups_) {
+    pickups_.emplace();
+    for (int frame = 1; frame <= this->clip.frameCount(); ++frame)
+      pickups_->merge(std::set(offeredOn(frame)));
+  }
+  return pickups_->contains(clip.name());
 }
 
 void Room::check(const std::string& table, std::string_view condition) const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "puzzles/puzzle_host.h"
 #include "rooms/framework/flags.h"
@@ -26,15 +28,25 @@ class Step {
   // A step of the level's own that names no flag.
   template <class Callable, class = std::enable_if_t<std::is_invocable_v<const Callable&, const Cue&>>>
   Step(Callable action) : action_(std::move(action)) {}
-  // `flags` are names with spaces between, each of which may follow a "!".
-  Step(Action action, std::string flags) : action_(std::move(action)), flags_(std::move(flags)) {}
+  // `flags` are names with spaces between, each of which may follow a "!". So are `offers`, the pickups that
+  // the step may offer, so that the room knows what each view can give before it is shown. `shows` is the
+  // view that the step goes to at once, if it does.
+  Step(Action action, std::string flags, std::string offers = {}, std::string shows = {})
+      : action_(std::move(action)),
+        flags_(std::move(flags)),
+        offers_(std::move(offers)),
+        shows_(std::move(shows)) {}
 
   void operator()(const Cue& cue) const { action_(cue); }
   const std::string& flags() const { return flags_; }
+  const std::string& offers() const { return offers_; }
+  const std::string& shows() const { return shows_; }
 
  private:
   Action action_;
   std::string flags_;
+  std::string offers_;
+  std::string shows_;
 };
 
 using Steps = std::vector<Step>;
@@ -44,6 +56,8 @@ using Script = std::map<int, Steps>;
 void run(const Steps& steps, const Cue& cue);
 // Every flag that the steps name, with spaces between.
 std::string flagsOf(const Steps& steps);
+// Every pickup that the steps may offer, with spaces between.
+std::string offersOf(const Steps& steps);
 
 struct ClipClass {
   std::string key;  // Its class in the art.
@@ -83,6 +97,11 @@ class Room : public BuiltInRoom, public PuzzleHost {
   void interAdFun() override { shell.interAdFun(); }
 
   virtual bool taken(const Clip& pickup) const = 0;
+  // A copy of a pickup, one that this view does not offer, twinkles while a press on its place leads to a
+  // view that offers the pickup itself: there it can be taken now. Every other copy stays still.
+  void twinkleCopy(Clip& copy) const;
+  // The same for every copy in the view. A room calls it once a view is set up.
+  void twinkleCopies() const;
   // The press on a use target.
   virtual void hitfunction(Clip& target) = 0;
 
@@ -103,6 +122,8 @@ class Room : public BuiltInRoom, public PuzzleHost {
 
   // The press on a pickup.
   virtual void take(Clip& pickup) = 0;
+  // The pickups that the steps of the view itself may offer, with spaces between.
+  virtual std::string offersOfView(const std::string& /*label*/) const { return {}; }
 
   void startLevel();
   // Applies the rules in order, so the last one that holds decides.
@@ -110,8 +131,14 @@ class Room : public BuiltInRoom, public PuzzleHost {
 
  private:
   void tweeningFunc();
+  // The pickups that a frame of the room may offer: its view's and those of the clips that stand on it.
+  const std::set<std::string, std::less<>>& offeredOn(int frame) const;
+  bool isPickup(const Clip& clip) const;
 
   int level_;
+  const std::vector<ClipClass>& classes_;
+  mutable std::map<int, std::set<std::string, std::less<>>> offeredOn_;
+  mutable std::optional<std::set<std::string, std::less<>>> pickups_;
   bool ended_ = false;
 };
 

@@ -34,24 +34,31 @@ Step nextAfter(Millis delay) {
 
 Step trigger(std::string child, Steps steps) {
   std::string flags = flagsOf(steps);
+  std::string offers = offersOf(steps);
   return {[child = std::move(child), steps = std::move(steps)](const Cue& cue) {
-            cue.clip.child(child).onPress([cue, steps, armedOn = cue.clip.frame()] {
+            Clip& pressed = cue.clip.child(child);
+            pressed.onPress([cue, steps, armedOn = cue.clip.frame()] {
               if (cue.clip.frame() == armedOn) run(steps, cue);
             });
+            for (const Step& step : steps) {
+              if (!step.shows().empty()) pressed.leadTo(cue.room.clip, cue.room.clip.frameOf(step.shows()));
+            }
           },
-          std::move(flags)};
+          std::move(flags), std::move(offers)};
 }
 
 Step offer(std::string child) {
-  return [child = std::move(child)](const Cue& cue) { cue.room.offer(cue.clip.child(child)); };
+  std::string offers = child;
+  return {[child = std::move(child)](const Cue& cue) { cue.room.offer(cue.clip.child(child)); },
+          {},
+          std::move(offers)};
 }
 
 Step picture(std::string child) {
   return [child = std::move(child)](const Cue& cue) {
     Clip& pickup = cue.clip.child(child);
     if (cue.room.taken(pickup)) pickup.visible = false;
-    // A copy cannot be taken from, so it does not twinkle either.
-    if (Clip* sparkle = pickup.find("twinkle")) sparkle->visible = false;
+    cue.room.twinkleCopy(pickup);
   };
 }
 
@@ -88,7 +95,8 @@ Step hide(std::string path) { return setVisible(std::move(path), false); }
 Step reveal(std::string path) { return setVisible(std::move(path), true); }
 
 Step view(std::string label) {
-  return [label = std::move(label)](const Cue& cue) { cue.room.showView(label); };
+  std::string shows = label;
+  return {[label = std::move(label)](const Cue& cue) { cue.room.showView(label); }, {}, {}, std::move(shows)};
 }
 
 Step advert() {
@@ -101,18 +109,20 @@ Step handOff(HandOff order) {
 
 Step after(Millis delay, Steps steps) {
   std::string flags = flagsOf(steps);
+  std::string offers = offersOf(steps);
   return {[delay, steps = std::move(steps)](const Cue& cue) {
             cue.clip.after(delay, [cue, steps] { run(steps, cue); });
           },
-          std::move(flags)};
+          std::move(flags), std::move(offers)};
 }
 
 Step when(std::string condition, Steps steps) {
   std::string flags = condition + ' ' + flagsOf(steps);
+  std::string offers = offersOf(steps);
   return {[condition = std::move(condition), steps = std::move(steps)](const Cue& cue) {
             if (cue.room.holds(condition)) run(steps, cue);
           },
-          std::move(flags)};
+          std::move(flags), std::move(offers)};
 }
 
 Script holder(int frame, std::string pickup) { return {{frame, {offer(std::move(pickup))}}}; }

@@ -17,7 +17,8 @@ Step nextAfter(Millis delay = 300);
 Step trigger(std::string child, Steps steps);
 // The child is a pickup: pressable, or hidden once taken.
 Step offer(std::string child);
-// The child is the picture of a pickup: hidden once that is taken.
+// The child is the picture of a pickup: hidden once that is taken, and twinkling only while the press on its
+// place leads to where it can be taken.
 Step picture(std::string child);
 Step useTarget(std::string child);
 // A use target until `used` holds; from then on the clip goes straight on to `usedFrame`, which shows it

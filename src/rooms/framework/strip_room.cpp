@@ -71,6 +71,14 @@ void StripRoom::enter(const View& view) {
   run(view.steps, {*this, clip});
   restore(rules_.restores);
   run(view.afterRestores, {*this, clip});
+  twinkleCopies();
+}
+
+std::string StripRoom::offersOfView(const std::string& label) const {
+  for (const View& view : rules_.views) {
+    if (view.label == label) return offersOf(view.steps) + ' ' + offersOf(view.afterRestores);
+  }
+  return {};
 }
 
 void StripRoom::enterOverview() {

@@ -35,6 +35,7 @@ class StripRoom : public Room {
   // Items: strip_room_items.cpp
   const StackedItem* stackWithPiece(int piece) const;
   void take(Clip& pickup) override;
+  std::string offersOfView(const std::string& label) const override;
   void addfun(int item);
   void addPiece(const StackedItem& stack, int piece);
   // Returns how many pieces are held afterwards.

@@ -111,6 +111,7 @@ void Shop::enterOverview(const Wall& wall) {
   arrow.onPress([this, &wall] { goToOverview(wall.otherWall); });
   arrow.leadTo(clip, clip.frameOf(wall.otherWall));
   restore(restores());
+  twinkleCopies();
 }
 
 void Shop::enterCloseUp(const Wall& wall) {
@@ -122,6 +123,12 @@ void Shop::enterCloseUp(const Wall& wall) {
   back.leadTo(clip, clip.frameOf(wall.overview));
   armView();
   restore(restores());
+  twinkleCopies();
+}
+
+std::string Shop::offersOfView(const std::string& label) const {
+  const auto found = viewSteps().find(label);
+  return found == viewSteps().end() ? std::string() : offersOf(found->second);
 }
 
 void Shop::armView() {
@@ -149,6 +156,7 @@ void Shop::zoomTo(const Hotspot& hotspot) {
     if (holds(hotspot.when)) showView(hotspot.deeper);
   });
   inner.leadTo(clip, clip.frameOf(hotspot.deeper));
+  twinkleCopies();
 }
 
 void Shop::goToOverview(const std::string& label) {

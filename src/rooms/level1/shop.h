@@ -41,6 +41,7 @@ class Shop : public Room {
   void goToOverview(const std::string& label);
 
   void take(Clip& pickup) override;
+  std::string offersOfView(const std::string& label) const override;
   void addfun(int item);
   void select(int item);
   void objvarfunc();

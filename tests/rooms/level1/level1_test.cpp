@@ -6,6 +6,7 @@
 
 #include "rooms/level1/items.h"
 #include "support/solutions.h"
+#include "support/strip_moves.h"
 
 namespace toffle::level1 {
 namespace {
@@ -91,29 +92,12 @@ TEST_F(Level1, NoViewShowsWhatHasBeenTakenOrOffersAWayThatIsSpent) {
   }
 }
 
-TEST(Level1PlayThrough, TwinklesOnlyWhatAPressWouldTake) {
-  constexpr Rect kRoomArea{0, 0, 1037, 659};  // The screen but for the strip.
-  Player player;
-  std::set<std::string> untakeable;
-  const std::function<void(const Clip&)> expectTakeable = [&](const Clip& clip) {
-    if (!clip.visible) return;
-    for (const auto& child : clip.children()) expectTakeable(*child);
-    if (clip.name() != "twinkle") return;
-    const Clip& pickup = *clip.parent();
-    const Rect drawn = pickup.parent()->toStage().apply(pickup.bounds());
-    if (drawn.intersected(kRoomArea).empty()) return;
-    const std::vector<Target> targets = player.targets();
-    if (std::none_of(targets.begin(), targets.end(),
-                     [&](const Target& target) { return target.clip == &pickup; }))
-      untakeable.insert(pickup.name() + " in view '" + player.view() + "'");
-  };
-  // Behind an open panel nothing in the room is within reach, and nothing there is looked at.
-  player.beforeTap = [&](const Target&) {
-    if (!player.shown("panel_mc")) expectTakeable(player.game.document);
-  };
-  player.startLevel(1);
+// A copy in a wider view twinkles exactly while a press on it leads to where its pickup can be taken now.
+TEST_F(Level1, OnlyWhatCanBeTakenNowTwinkles) {
+  TwinkleWatch watch(player);
+  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
   solveLevel1(player);
-  EXPECT_THAT(untakeable, IsEmpty());
+  EXPECT_GT(watch.copiesLeading(), 0);
 }
 
 TEST_F(Level1, ACompletionAfterBackShowsItsCloseUpWithAWorkingBack) {

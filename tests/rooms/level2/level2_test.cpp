@@ -32,13 +32,13 @@ TEST(Level2, IsPlayedToTheEndScoredAndSaved) {
   }
 }
 
-// The tea table, the cabinets and the casket are seen from the overview too, but twinkle only where their
-// pickups are taken.
-TEST_F(ParlourTest, OnlyWhatCanBeTakenTwinkles) {
-  int seen = 0;
-  player.beforeTap = [&](const Target& tapped) { seen += expectOnlyTakeablesTwinkle(player, tapped); };
+// The tea table, the cabinets and the casket are seen from the overview too. A copy there twinkles exactly
+// while a press on it leads to where its pickup can be taken now.
+TEST_F(ParlourTest, OnlyWhatCanBeTakenNowTwinkles) {
+  TwinkleWatch watch(player);
+  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
   solveLevel2(player);
-  EXPECT_GT(seen, 0);
+  EXPECT_GT(watch.copiesLeading(), 0);
 }
 
 // The row of sweets on the dresser gives the sideboard's order, so each view shows the whole row, clear of

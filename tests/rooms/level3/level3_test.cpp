@@ -4,6 +4,7 @@
 
 #include "support/clues.h"
 #include "support/solutions.h"
+#include "support/strip_moves.h"
 
 namespace toffle::level3 {
 namespace {
@@ -51,6 +52,14 @@ class Level3 : public testing::Test {
 
   Player player;
 };
+
+// A copy in a wider view twinkles exactly while a press on it leads to where its pickup can be taken now.
+TEST_F(Level3, OnlyWhatCanBeTakenNowTwinkles) {
+  TwinkleWatch watch(player);
+  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
+  solveLevel3(player);
+  EXPECT_GT(watch.copiesLeading(), 0);
+}
 
 TEST(Level3PlayThrough, EndsWithItsScoreSaved) {
   for (const int seed : {1, 2, 3}) {

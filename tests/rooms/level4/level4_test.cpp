@@ -48,12 +48,13 @@ class Booth : public testing::Test {
   Player player;
 };
 
-// The copies in the wider views show the same pickups, but only the pickup that a press would take twinkles.
-TEST_F(Booth, OnlyWhatCanBeTakenTwinkles) {
-  int seen = 0;
-  player.beforeTap = [&](const Target& tapped) { seen += expectOnlyTakeablesTwinkle(player, tapped); };
+// The copies in the wider views show the same pickups, and twinkle exactly while a press on them leads to
+// where the pickup can be taken now.
+TEST_F(Booth, OnlyWhatCanBeTakenNowTwinkles) {
+  TwinkleWatch watch(player);
+  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
   solveLevel4(player);
-  EXPECT_GT(seen, 0);
+  EXPECT_GT(watch.copiesLeading(), 0);
 }
 
 TEST_F(Booth, TiltingTipsTheConeOnlyWhileItIsOpenAndExamined) {
