@@ -97,7 +97,9 @@ TEST(Baker, SplitsAPackAfterThePicturesOfItsFirstPageAndReadsItBackInTwoParts) {
   EXPECT_THAT(arrivals(), ElementsAre(Pair(false, true), Pair(false, true), Pair(true, false)));
   EXPECT_THROW(readPack(head), PackError) << "a whole pack has every picture";
 
-  const auto cut = [&](ptrdiff_t from, ptrdiff_t to) { return Bytes(rest.begin() + from, rest.end() - to); };
+  const auto cut = [&tail = rest](ptrdiff_t from, ptrdiff_t to) {
+    return Bytes(tail.begin() + from, tail.end() - to);
+  };
   for (const Bytes& wrong : {cut(1, 0), cut(0, 1), Bytes(rest.size() + 1, 0)}) {
     Pack copy = pack;
     EXPECT_THROW(readPackRest(copy, wrong), PackError);
