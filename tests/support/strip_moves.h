@@ -29,9 +29,9 @@ class TwinkleWatch {
     }
   }
 
-  // How many copies were found to lead to their pickup, and how many not.
+  // How often a copy was found to lead to its pickup, so that a play-through can show the check was put to
+  // use.
   int copiesLeading() const { return leading_; }
-  int copiesStill() const { return still_; }
 
  private:
   // The names under which the art places a pickup: those of the clips that have a twinkle in some picture.
@@ -73,7 +73,7 @@ class TwinkleWatch {
       return;
     }
     const bool leads = leadsToPickup(drawn.centre(), pickup.name());
-    ++(leads ? leading_ : still_);
+    if (leads) ++leading_;
     EXPECT_EQ(twinkling, leads) << "the copy " << pathOf(pickup) << " in " << player_.view() << ", before "
                                 << tapped.path
                                 << (leads ? ", which a press brings near enough to take"
@@ -104,7 +104,6 @@ class TwinkleWatch {
   std::map<std::string, bool> known_;
   std::map<const Library*, std::set<std::string>> pickupNames_;
   int leading_ = 0;
-  int still_ = 0;
 };
 
 }  // namespace toffle
