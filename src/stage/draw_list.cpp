@@ -94,23 +94,24 @@ void drawContents(const Clip& clip, const Pen& pen, DrawList& list) {
   for (; child != clip.children().end(); ++child) drawClip(**child, pen, list);
 }
 
-// A symbol that no clip stands for yet, on all its frames and unmasked, since the scripts that build it may
-// show any frame and move anything into view.
-void drawSymbol(const Pack& pack, const Symbol& symbol, const Pose& pose, const Pen& outside,
+// A symbol that no clip stands for yet: as it starts, or on all its frames and unmasked, since the scripts
+// that build it may show any frame and move anything into view.
+void drawSymbol(const Pack& pack, const Symbol& symbol, const Pose& pose, const Pen& outside, bool widely,
                 DrawList& list) {
   if (symbol.hidden) return;
   Pen pen = within(outside, pose, symbol);
-  pen.scissor = outside.scissor;
+  if (widely) pen.scissor = outside.scissor;
   for (const Layer& layer : symbol.layers) {
+    if (!widely && !layer.standsOn(1)) continue;
     if (const auto* drawing = std::get_if<Drawing>(&layer.content)) drawDrawing(pack, *drawing, pen, list);
     if (const auto* placement = std::get_if<Placement>(&layer.content))
-      drawSymbol(pack, pack.symbols[placement->symbol], placement->poses.front(), pen, list);
+      drawSymbol(pack, pack.symbols[placement->symbol], placement->poses.front(), pen, widely, list);
   }
 }
 
 // The clip on another of its frames: what stands on both is drawn as it is, and what would be built is drawn
 // from its symbol.
-void drawFrame(const Clip& clip, int frame, const Pen& pen, DrawList& list) {
+void drawFrame(const Clip& clip, int frame, const Pen& pen, bool widely, DrawList& list) {
   const Pack& pack = clip.library().pack();
   auto child = clip.children().begin();
   for (const Layer& layer : clip.symbol().layers) {
@@ -123,7 +124,7 @@ void drawFrame(const Clip& clip, int frame, const Pen& pen, DrawList& list) {
       drawDrawing(pack, *drawing, pen, list);
     } else if (const auto* placement = std::get_if<Placement>(&layer.content)) {
       const Pose& pose = placement->poses.size() > 1 ? placement->poses[frame - 1] : placement->poses.front();
-      drawSymbol(pack, pack.symbols[placement->symbol], pose, pen, list);
+      drawSymbol(pack, pack.symbols[placement->symbol], pose, pen, widely, list);
     }
   }
   for (; child != clip.children().end(); ++child) drawClip(**child, pen, list);
@@ -139,11 +140,11 @@ DrawList drawListOf(const Clip& root, const Rect& screen) {
   return list;
 }
 
-DrawList prospectOf(const Clip& clip, int frame, const std::string& look, const Rect& screen) {
+DrawList prospectOf(const Clip& clip, int frame, const std::string& look, const Rect& screen, bool widely) {
   DrawList list;
   Pen pen = within(around(clip, screen), clip);
   if (!look.empty()) pen.look = &look;
-  frame == 0 ? drawContents(clip, pen, list) : drawFrame(clip, frame, pen, list);
+  frame == 0 ? drawContents(clip, pen, list) : drawFrame(clip, frame, pen, widely, list);
   return list;
 }
 

@@ -43,7 +43,9 @@ class Clip;
 // Whatever shows of `root` within `screen`.
 DrawList drawListOf(const Clip& root, const Rect& screen);
 // What `clip` would show of itself within `screen` on `frame`, or if that is zero on the frame that it shows,
-// and in the close look `look` unless that is empty. Shown or hidden, it is drawn where it stands now.
-DrawList prospectOf(const Clip& clip, int frame, const std::string& look, const Rect& screen);
+// and in the close look `look` unless that is empty. Shown or hidden, it is drawn where it stands now. What
+// the frame would build is drawn as it starts, or `widely`: as it may come to be.
+DrawList prospectOf(const Clip& clip, int frame, const std::string& look, const Rect& screen,
+                    bool widely = false);
 
 }  // namespace toffle

@@ -85,21 +85,21 @@ DrawList Stage::prospects() const {
   std::vector<const Clip*> targets;
   collectTargets(*root_, targets);
   DrawList list;
-  // A frame's script may move what it builds into view, such as the page of a strip.
-  const Rect anywhere = screen.grown(1e6);
-  const auto add = [&](const Clip& clip, int frame, const std::string& look) {
-    const DrawList more = prospectOf(clip, frame, look, anywhere);
-    list.insert(list.end(), more.begin(), more.end());
-  };
+  const auto add = [&](const DrawList& more) { list.insert(list.end(), more.begin(), more.end()); };
   for (const Clip* target : targets) {
     for (int frame = 1; frame <= target->frameCount(); ++frame) {
-      if (frame != target->frame()) add(*target, frame, {});
+      if (frame != target->frame()) add(prospectOf(*target, frame, {}, screen));
     }
   }
+  std::vector<const Lead*> leads;
   for (const Clip* target : targets) {
     const auto lead = leads_.find(target);
-    if (lead != leads_.end()) add(*lead->second.clip, lead->second.frame, lead->second.look);
+    if (lead != leads_.end()) leads.push_back(&lead->second);
   }
+  for (const Lead* lead : leads) add(prospectOf(*lead->clip, lead->frame, lead->look, screen));
+  // Last, what the scripts of those places may show besides, such as another page of a strip.
+  const Rect anywhere = screen.grown(1e6);
+  for (const Lead* lead : leads) add(prospectOf(*lead->clip, lead->frame, lead->look, anywhere, true));
   return list;
 }
 

@@ -39,7 +39,7 @@ class Stage {
 
   DrawList drawList() const { return drawListOf(*root_, screen); }
   // What one tap may bring into view besides: the other frames of the clips that a finger can tap, then the
-  // places that they lead to, each drawn where it stands now.
+  // places that they lead to, each drawn where it stands now, and last what those places may come to show.
   DrawList prospects() const;
 
   // Where a tap on a clip may lead: a frame of a clip, or a close look if `frame` is zero.

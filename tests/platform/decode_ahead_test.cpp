@@ -42,6 +42,13 @@ TEST_P(DecodeAhead, ATapAfterAStillMomentFindsTheNewViewDecoded) {
     ADD_FAILURE() << "a picture of " << op.picture->width << " by " << op.picture->height << " is not ready";
   }
   EXPECT_LE(painter.decodedBytes(), ImageCache::kBudget);
+
+  // What was decoded ahead at a coarse level is decoded again as a zoom comes closer.
+  for (int frame = 0; frame < 90; ++frame) {
+    stage().advanceTo(stage().now() + 1000.0 / 60);
+    paint();
+  }
+  EXPECT_TRUE(painter.unready(stage().drawList()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DecodeAhead,
