@@ -85,7 +85,9 @@ TEST(Baker, SplitsAPackAfterThePicturesOfItsFirstPageAndReadsItBackInTwoParts) {
       <g data-name="sweets" data-frames="1"><rect data-frames="2" width="20" height="30" fill="blue"/></g>
     </g>)svg");
   ASSERT_EQ(baked->pictures.size(), 3);
-  const auto [head, rest] = bake::writeSplitPack(*baked, "top");
+  const auto parts = bake::writeSplitPack(*baked, "top");
+  const Bytes& head = parts.first;
+  const Bytes& rest = parts.second;
 
   Pack pack = readPackHead(head);
   // Whether each picture is the second page's, and whether it has arrived.
