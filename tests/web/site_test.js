@@ -1,16 +1,16 @@
 // The site in Chromium, as a phone. ./check runs this, after building the game, its tests and the site.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readdirSync, statSync, writeFileSync } from 'node:fs';
+import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { after, before, describe, it } from 'node:test';
 import { chromium } from 'playwright-core';
 import { difference } from './likeness.js';
 import { BUILD, Session, SITE, UNTRUSTED } from './session.js';
 
 const transcripts = JSON.parse(execFileSync(join(BUILD, 'tofflebrook-transcripts')));
-const { SETS } = await import(pathToFileURL(join(SITE, 'sets.js')));
+// Read as text: the site's folder has no package.json, and Node.js 18 would take the file for CommonJS.
+const { SETS } = await import(`data:text/javascript,${encodeURIComponent(readFileSync(join(SITE, 'sets.js'), 'utf8'))}`);
 // A file as each set of pictures has it, whichever the page takes.
 const inEverySet = (name) => SETS.map(({ folder }) => folder + name);
 const MODULES = inEverySet('games/tofflebrook/level12.pack');
