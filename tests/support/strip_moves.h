@@ -106,4 +106,13 @@ class TwinkleWatch {
   int leading_ = 0;
 };
 
+// Plays a level through, watching its twinkles before every tap, and shows that some copy led to its pickup,
+// so that the check was put to use.
+inline void playWatchingTwinkles(Player& player, void (*solve)(Player&)) {
+  TwinkleWatch watch(player);
+  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
+  solve(player);
+  EXPECT_GT(watch.copiesLeading(), 0);
+}
+
 }  // namespace toffle

@@ -93,12 +93,7 @@ TEST_F(Level1, NoViewShowsWhatHasBeenTakenOrOffersAWayThatIsSpent) {
 }
 
 // A copy in a wider view twinkles exactly while a press on it leads to where its pickup can be taken now.
-TEST_F(Level1, OnlyWhatCanBeTakenNowTwinkles) {
-  TwinkleWatch watch(player);
-  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
-  solveLevel1(player);
-  EXPECT_GT(watch.copiesLeading(), 0);
-}
+TEST_F(Level1, OnlyWhatCanBeTakenNowTwinkles) { playWatchingTwinkles(player, solveLevel1); }
 
 TEST_F(Level1, ACompletionAfterBackShowsItsCloseUpWithAWorkingBack) {
   const auto leaveAndReturn = [&](const std::string& view, const std::string& wall) {

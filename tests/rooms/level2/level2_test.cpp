@@ -34,12 +34,7 @@ TEST(Level2, IsPlayedToTheEndScoredAndSaved) {
 
 // The tea table, the cabinets and the casket are seen from the overview too. A copy there twinkles exactly
 // while a press on it leads to where its pickup can be taken now.
-TEST_F(ParlourTest, OnlyWhatCanBeTakenNowTwinkles) {
-  TwinkleWatch watch(player);
-  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
-  solveLevel2(player);
-  EXPECT_GT(watch.copiesLeading(), 0);
-}
+TEST_F(ParlourTest, OnlyWhatCanBeTakenNowTwinkles) { playWatchingTwinkles(player, solveLevel2); }
 
 // The row of sweets on the dresser gives the sideboard's order, so each view shows the whole row, clear of
 // Options and Back, or none of it. Lit once the sideboard is open, the sweets are there to be measured.

@@ -54,12 +54,7 @@ class Level3 : public testing::Test {
 };
 
 // A copy in a wider view twinkles exactly while a press on it leads to where its pickup can be taken now.
-TEST_F(Level3, OnlyWhatCanBeTakenNowTwinkles) {
-  TwinkleWatch watch(player);
-  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
-  solveLevel3(player);
-  EXPECT_GT(watch.copiesLeading(), 0);
-}
+TEST_F(Level3, OnlyWhatCanBeTakenNowTwinkles) { playWatchingTwinkles(player, solveLevel3); }
 
 TEST(Level3PlayThrough, EndsWithItsScoreSaved) {
   for (const int seed : {1, 2, 3}) {

@@ -50,12 +50,7 @@ class Booth : public testing::Test {
 
 // The copies in the wider views show the same pickups, and twinkle exactly while a press on them leads to
 // where the pickup can be taken now.
-TEST_F(Booth, OnlyWhatCanBeTakenNowTwinkles) {
-  TwinkleWatch watch(player);
-  player.beforeTap = [&](const Target& tapped) { watch(tapped); };
-  solveLevel4(player);
-  EXPECT_GT(watch.copiesLeading(), 0);
-}
+TEST_F(Booth, OnlyWhatCanBeTakenNowTwinkles) { playWatchingTwinkles(player, solveLevel4); }
 
 TEST_F(Booth, TiltingTipsTheConeOnlyWhileItIsOpenAndExamined) {
   constexpr Acceleration kFlat{0, 0, 1};
