@@ -28,7 +28,15 @@ class Level1 : public testing::Test {
     player.platform.stage.pointerGone();
     player.select(item);
     player.platform.stage.pointerMove(player.target(numbered("inventory.obj", item)).point);
-    return player.clip("name_txt").text;
+    const Clip& label = player.clip("name_txt");
+    // Every letter is drawn, and a space stands between the count and its word.
+    const std::vector<Sprite> letters = label.lettering();
+    EXPECT_EQ(letters.size(), label.text.size() - 1);
+    if (letters.size() > 2) {
+      const auto gapAfter = [&](size_t k) { return letters[k + 1].area.x - letters[k].area.right(); };
+      EXPECT_GT(gapAfter(0), gapAfter(1) + 4);
+    }
+    return label.text;
   }
 
   void winJarContents() {
@@ -206,14 +214,14 @@ TEST_F(Level1, TheGumballMachineKeepsThePlayerAndItsBodyTakesOneCoin) {
   spinFloss(player);
   fillFlossStand(player);
   visit(player, "pg2", {"hit6"});
-  EXPECT_EQ(hoverName(kCoins), "4Coins");
+  EXPECT_EQ(hoverName(kCoins), "4 Coins");
   const Point globe{518, 150};
   player.touch(globe);
   player.press({"button1", "object20"});
   EXPECT_EQ(player.view(), "s8");
   EXPECT_FALSE(player.reachable("back_btn"));
 
-  EXPECT_EQ(hoverName(kCoins), "3Coins");
+  EXPECT_EQ(hoverName(kCoins), "3 Coins");
   player.touch(globe);
   EXPECT_EQ(frame("jargum"), 5);
   player.press("hitggg8");
@@ -287,7 +295,7 @@ TEST_F(Level1, PostsAndHolesTakeTheirPiecesOnlyAsASetOfFour) {
 TEST_F(Level1, LollipopsStackAndTheStandWaitsForAllThree) {
   visit(player, "pg1", {"hit3", "object27"});
   visit(player, "pg2", {"hit7", "pop2"});
-  EXPECT_EQ(hoverName(kLollipops), "1Lollipop");
+  EXPECT_EQ(hoverName(kLollipops), "1 Lollipop");
   player.press("pop3");
   EXPECT_THAT(player.room().strip, ElementsAre(kGiftBox, kLollipops));
   visit(player, "pg2", {"hit5"});
@@ -295,7 +303,7 @@ TEST_F(Level1, LollipopsStackAndTheStandWaitsForAllThree) {
   EXPECT_FALSE(player.reachable("c1"));
   player.examine(kGiftBox, {"pop1"}, "close6");
   player.use(kLollipops, "c1");
-  EXPECT_EQ(hoverName(kLollipops), "2Lollipops");
+  EXPECT_EQ(hoverName(kLollipops), "2 Lollipops");
   EXPECT_FALSE(player.reachable("c1"));
 
   // Every use looks at the stand a moment later, and only the last finds it full.
