@@ -8,6 +8,7 @@
 #include "platform/system/files.h"
 #include "support/clues.h"
 #include "support/solutions.h"
+#include "support/strip_moves.h"
 
 namespace toffle::bakery {
 namespace {
@@ -76,6 +77,10 @@ TEST(Level5PlayThrough, ScoresTheWholeTimeThoughAnEarlierOneIsStored) {
               AnyOf(scoreFor(secondsAtLastTap), scoreFor(secondsAtLastTap + 1)));
   EXPECT_EQ(player.saved()["timeCount5"], kEarlier);
 }
+
+// The copies in the wider views show the same pickups, and twinkle exactly while a press on them leads to
+// where the pickup can be taken now.
+TEST_F(Level5, OnlyWhatCanBeTakenNowTwinkles) { playWatchingTwinkles(player, solveLevel5); }
 
 TEST(Level5Code, DiffersBetweenGamesButNotBetweenLooks) {
   std::set<std::vector<int>> codes;
