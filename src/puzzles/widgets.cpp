@@ -1,5 +1,7 @@
 #include "puzzles/widgets.h"
 
+#include <span>
+
 #include "puzzles/dial_lock.h"
 #include "puzzles/flower_grid.h"
 #include "puzzles/group_board.h"
@@ -53,9 +55,11 @@ Success starts(const char* flag, const std::string& sceneClip, Millis delay) {
   return {.delay = delay, .sets = flag, .plays = {"baseImage." + sceneClip, 2}, .advert = AdvertTime::AtOnce};
 }
 
-// A digit dial's frame f shows the digit f - 1, and a letter dial's the f-th letter.
+// Built when first asked for rather than as the program starts, which on the web would hold up the first
+// frame. A digit dial's frame f shows the digit f - 1, and a letter dial's the f-th letter.
 // clang-format off
-const WidgetClass kWidgets[] = {
+std::span<const WidgetClass> widgetClasses() {
+  static const WidgetClass kWidgets[] = {
     // Level 2: arrows, the ticket's number, the growing sweets, the pinwheels and the pairs.
     {"puzzleb1", 300, dials({.dials = "z", .states = {1, 4}, .target = {1, 2, 3, 3, 3, 4, 1, 3}, .guard = "ph8",
         .success = {.delay = 300, .sets = "openarrow", .removal = 1, .shows = {"candypuz", 2}}})},
@@ -116,21 +120,23 @@ const WidgetClass kWidgets[] = {
         .success = opens("open7", "cu4.box")})},
     {"cansol5", 100, dials({.dials = "s", .states = {1, 26}, .target = {4, 1, 18, 11}, .guard = "use3",
         .success = opens("open9", "cu5")})},
-};
+  };
+  return kWidgets;
+}
 // clang-format on
 
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> widgetFlags(const Library& library) {
   std::vector<std::pair<std::string, std::string>> found;
-  for (const WidgetClass& widgetClass : kWidgets) {
+  for (const WidgetClass& widgetClass : widgetClasses()) {
     if (library.has(widgetClass.name)) found.emplace_back(widgetClass.name, widgetClass.builder.flags);
   }
   return found;
 }
 
 void defineWidgets(Library& library, PuzzleHost& host) {
-  for (const WidgetClass& widgetClass : kWidgets) {
+  for (const WidgetClass& widgetClass : widgetClasses()) {
     if (!library.has(widgetClass.name)) continue;
     library.define(widgetClass.name, [&widgetClass, &host](Clip& clip) {
       Widget& widget = widgetClass.builder.build(clip, host);

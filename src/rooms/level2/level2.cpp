@@ -114,7 +114,8 @@ UseRule fillsSocket(const char* flag, int item, int target, const std::string& n
 }
 
 // clang-format off
-const StripRoomRules kRules{
+StripRoomRules rules() {
+  return {
     .level = 2,
     .itemCount = 20,
     .flags = kFlags,
@@ -221,11 +222,17 @@ const StripRoomRules kRules{
         {"jghju_216", wrapped({{"cottoncandy1", "ph13"}, {"cottoncandy2", "ph14"}, {"cottoncandy3", "ph15"}},
                               "object15")},
     },
-};
+  };
+}
 // clang-format on
 
 }  // namespace
 
-BuiltInRoom& build(Clip& clip, Mainclass& shell) { return clip.attach<Parlour>(clip, shell, kRules); }
+// The rules are built when the level is first played rather than as the program starts, which on the web
+// would hold up the first frame.
+BuiltInRoom& build(Clip& clip, Mainclass& shell) {
+  static const StripRoomRules kRules = rules();
+  return clip.attach<Parlour>(clip, shell, kRules);
+}
 
 }  // namespace toffle::level2

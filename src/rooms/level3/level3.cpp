@@ -91,7 +91,8 @@ UseRule fillsLock(const char* flag, int token, const std::string& lock) {
 }
 
 // clang-format off
-const StripRoomRules kRules{
+StripRoomRules rules() {
+  return {
     .level = 3,
     .itemCount = 16,
     .flags = kFlags,
@@ -189,11 +190,17 @@ const StripRoomRules kRules{
         {"dfgb_782", wrapped({{"sacks1", "ph11"}}, "object14")},
         {"rdeg_786", wrapped({{"jelly1", "ph12"}}, "object15")},
     },
-};
+  };
+}
 // clang-format on
 
 }  // namespace
 
-BuiltInRoom& build(Clip& clip, Mainclass& shell) { return clip.attach<StripRoom>(clip, shell, kRules); }
+// The rules are built when the level is first played rather than as the program starts, which on the web
+// would hold up the first frame.
+BuiltInRoom& build(Clip& clip, Mainclass& shell) {
+  static const StripRoomRules kRules = rules();
+  return clip.attach<StripRoom>(clip, shell, kRules);
+}
 
 }  // namespace toffle::level3

@@ -73,7 +73,8 @@ class Booth : public StripRoom {
 };
 
 // clang-format off
-const StripRoomRules kRules{
+StripRoomRules rules() {
+  return {
     .level = 4,
     .itemCount = 17,
     .flags = kFlags,
@@ -164,11 +165,17 @@ const StripRoomRules kRules{
     },
     .removals = {{"ph19", kTicket}, {"ph22", kLetter}},
     .clips = clipClasses(),
-};
+  };
+}
 // clang-format on
 
 }  // namespace
 
-BuiltInRoom& build(Clip& clip, Mainclass& shell) { return clip.attach<Booth>(clip, shell, kRules); }
+// The rules are built when the level is first played rather than as the program starts, which on the web
+// would hold up the first frame.
+BuiltInRoom& build(Clip& clip, Mainclass& shell) {
+  static const StripRoomRules kRules = rules();
+  return clip.attach<Booth>(clip, shell, kRules);
+}
 
 }  // namespace toffle::level4

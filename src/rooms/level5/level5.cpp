@@ -68,7 +68,8 @@ UseRule fillsCan(const char* flag, int item, const std::string& can) {
 }
 
 // clang-format off
-const StripRoomRules kRules{
+StripRoomRules rules() {
+  return {
     .level = 5,
     .itemCount = 18,
     .flags = kFlags,
@@ -149,11 +150,17 @@ const StripRoomRules kRules{
     .removals = {{"opencolor", kHeart}, {"openshape", kSlices}},
     .backGift = {"use3", kScoop},
     .clips = clipClasses(),
-};
+  };
+}
 // clang-format on
 
 }  // namespace
 
-BuiltInRoom& build(Clip& clip, Mainclass& shell) { return clip.attach<Bakery>(clip, shell, kRules); }
+// The rules are built when the level is first played rather than as the program starts, which on the web
+// would hold up the first frame.
+BuiltInRoom& build(Clip& clip, Mainclass& shell) {
+  static const StripRoomRules kRules = rules();
+  return clip.attach<Bakery>(clip, shell, kRules);
+}
 
 }  // namespace toffle::level5

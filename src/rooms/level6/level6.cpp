@@ -73,7 +73,8 @@ Script opensWith(const char* target, int lastFrame, Steps then, const char* used
 }
 
 // clang-format off
-const ZoomRoomRules kRules{
+ZoomRoomRules rules() {
+  return {
     .level = 6,
     .flags = kFlags,
     // Dresser, safe, trunk, sample box, bells, press, gramophone, mouse, window, owls.
@@ -107,11 +108,17 @@ const ZoomRoomRules kRules{
         {"_8i7juyh_1360", opensWith("hitstobj4", 25, {offer("thingg3")}, "use4")},         // The parcel.
         {"yhn_1332", opensWith("hitstobj5", 41, escape())},                                // The window.
     },
-};
+  };
+}
 // clang-format on
 
 }  // namespace
 
-BuiltInRoom& build(Clip& clip, Mainclass& shell) { return clip.attach<Attic>(clip, shell, kRules); }
+// The rules are built when the level is first played rather than as the program starts, which on the web
+// would hold up the first frame.
+BuiltInRoom& build(Clip& clip, Mainclass& shell) {
+  static const ZoomRoomRules kRules = rules();
+  return clip.attach<Attic>(clip, shell, kRules);
+}
 
 }  // namespace toffle::level6

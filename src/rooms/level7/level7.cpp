@@ -35,7 +35,8 @@ constexpr const char* kFlags =
     "use12";                      // The clock is wound.
 
 // clang-format off
-const std::vector<HandUseRule> kUseRules{
+std::vector<HandUseRule> useRules() {
+  return {
     // The machine.
     {.hand = 2, .held = kLever, .target = 1, .steps = {show("baseImage.place1", 2), set("use1"), advert()}},
     // The flowerpot.
@@ -60,31 +61,38 @@ const std::vector<HandUseRule> kUseRules{
     {.hand = 1, .held = kPendulum, .target = 11, .steps = {show("baseImage.place11", 2), set("use11"), advert()}},
     {.hand = 2, .held = kWindingKey, .target = 11, .when = "use11",
      .steps = {show("baseImage.place11", 3), set("use12"), advert()}},
-};
+  };
+}
 
-const Script kMachine{
-    {1, useTargetOnce("hitstobj1", "use1", 2)},
-    {2, {drawer({play("baseImage.cre.ma.s1", 2), play("baseImage.cre.ma.s2", 2), play("baseImage.cre.ma.s3", 2)})}},
-    {3, {set("open3")}},
-};
-const Script kFlowerpot{{1, useTargetOnce("hitstobj5", "use5", 2)},
-                        {2, useTargetOnce("hitstobj6", "use6", 15)},
-                        {15, {offer("thingg4")}}};
-const Script kCake{{1, useTargetOnce("hitstobj2", "use2", 2)},
-                   {2, useTargetOnce("hitstobj3", "use3", 17)}};
-const Script kFrozenBox{{1, {useTarget("hitstobj7")}}};
-const Script kBlender{{1, {useTarget("hitstobj9")}}, {2, {offer("thingg8")}}};
-const Script kPenguin{{1, useTargetOnce("hitstobj4", "use4", 2)},
-                      {2, {offer("thing3"), offer("thingg9")}}};
-const Script kClock{{1, {useTarget("hitstobj11")}}, {2, {useTarget("hitstobj11")}},
-                    {3, {play("baseImage.place11.clo", 2)}}};
-const Script kCart{{60, {offer("thing1"), offer("thingg3")}}};
-const Script kCupboard{{2, {offer("thingg2"), offer("thingg5")}}};
-const Script kMouseCurtain{{1, {[](const Cue& cue) { cue.clip.child("zs1").onClick([cue] { cue.clip.play(2); }); }}}};
+Script creamMachine() {
+  return {
+      {1, useTargetOnce("hitstobj1", "use1", 2)},
+      {2, {drawer({play("baseImage.cre.ma.s1", 2), play("baseImage.cre.ma.s2", 2), play("baseImage.cre.ma.s3", 2)})}},
+      {3, {set("open3")}},
+  };
+}
+Script flowerpot() {
+  return {{1, useTargetOnce("hitstobj5", "use5", 2)},
+          {2, useTargetOnce("hitstobj6", "use6", 15)},
+          {15, {offer("thingg4")}}};
+}
+Script cake() { return {{1, useTargetOnce("hitstobj2", "use2", 2)}, {2, useTargetOnce("hitstobj3", "use3", 17)}}; }
+Script frozenBox() { return {{1, {useTarget("hitstobj7")}}}; }
+Script blender() { return {{1, {useTarget("hitstobj9")}}, {2, {offer("thingg8")}}}; }
+Script penguin() { return {{1, useTargetOnce("hitstobj4", "use4", 2)}, {2, {offer("thing3"), offer("thingg9")}}}; }
+Script pendulumClock() {
+  return {{1, {useTarget("hitstobj11")}}, {2, {useTarget("hitstobj11")}}, {3, {play("baseImage.place11.clo", 2)}}};
+}
+Script cart() { return {{60, {offer("thing1"), offer("thingg3")}}}; }
+Script cupboard() { return {{2, {offer("thingg2"), offer("thingg5")}}}; }
+Script mouseCurtain() {
+  return {{1, {[](const Cue& cue) { cue.clip.child("zs1").onClick([cue] { cue.clip.play(2); }); }}}};
+}
 
 Script opensOn(Step inside) { return {{1, {drawer()}}, {2, {std::move(inside)}}}; }
 
-const ZoomRoomRules kRules{
+ZoomRoomRules rules() {
+  return {
     .level = 7,
     .flags = kFlags,
     // Machine, flowerpot, cupboard, cake, cart, strongbox, blender, door, clock, fridge, fruit drawer, penguin,
@@ -95,32 +103,38 @@ const ZoomRoomRules kRules{
         {.rest = {780, 616}, .lastPickup = 9,
          .restsEarlyWith = {kSeeds, kWateringCan, kStrawberry, kMilkshake}, .earlyRest = 8},
     }},
-    .useRules = kUseRules,
+    .useRules = useRules(),
     .escaped = "open5",
     .leaveSeconds = 1,
     .clips = {
         {"sgtdxyhfcj_1210", holder(1, "thingg1")},      // The scene.
-        {"tegf_1247", kMachine},
-        {"ncgfrastgfb_1259", kFlowerpot},
-        {"r6yhn_1276", kCake},
-        {"YSRFG_1281", kFrozenBox},
-        {"RGDB_1219", kBlender},
-        {"_7tujm_1271", kPenguin},
-        {"thfg_1256", kClock},
-        {"yb_1250", kCart},
-        {"n_1223", kCupboard},
-        {"OU6HJYN_1284", kMouseCurtain},
+        {"tegf_1247", creamMachine()},
+        {"ncgfrastgfb_1259", flowerpot()},
+        {"r6yhn_1276", cake()},
+        {"YSRFG_1281", frozenBox()},
+        {"RGDB_1219", blender()},
+        {"_7tujm_1271", penguin()},
+        {"thfg_1256", pendulumClock()},
+        {"yb_1250", cart()},
+        {"n_1223", cupboard()},
+        {"OU6HJYN_1284", mouseCurtain()},
         {"YTH_1285", holder(2, "thingg7")},             // The fridge.
         {"CGSE4DRG_1214", opensOn(offer("thingg6"))},   // The counter's left drawer,
         {"fgsg_1286", opensOn(offer("thing2"))},        // and its right one.
         {"dtg_1229", opensOn(set("cl4"))},              // The fruit drawer.
         {"THGGFZSGB_1243", {{14, escape()}}},           // The door.
     },
-};
+  };
+}
 // clang-format on
 
 }  // namespace
 
-BuiltInRoom& build(Clip& clip, Mainclass& shell) { return clip.attach<ZoomRoom>(clip, shell, kRules); }
+// The rules are built when the level is first played rather than as the program starts, which on the web
+// would hold up the first frame.
+BuiltInRoom& build(Clip& clip, Mainclass& shell) {
+  static const ZoomRoomRules kRules = rules();
+  return clip.attach<ZoomRoom>(clip, shell, kRules);
+}
 
 }  // namespace toffle::level7
