@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "benchmark/replay.h"
 #include "support/solutions.h"
@@ -47,6 +48,22 @@ void sevenPlayThroughs(benchmark::State& state) {
   state.counters["motion_p99_ms"] = percentile(timings.motion, 0.99);
   state.counters["ahead_p99_ms"] = percentile(timings.ahead, 0.99);
   state.counters["decoded_MB"] = static_cast<double>(timings.mostDecoded) / kMegabyte;
+
+  // Which taps had to make pictures in their own frame: the figure that the machine's load cannot move.
+  ImageCache::Made made;
+  for (const SlowTap& tap : timings.slowTaps) {
+    std::fprintf(stderr,
+                 "tap %4zu  level %2d  %-8s %-40s decoded %6.1f MB, halved %5.1f MB, haloed %5.1f MB\n",
+                 tap.number, tap.level, tap.view.c_str(), tap.path.c_str(), tap.made.decoded / kMegabyte,
+                 tap.made.halved / kMegabyte, tap.made.haloed / kMegabyte);
+    made.decoded += tap.made.decoded;
+    made.halved += tap.made.halved;
+    made.haloed += tap.made.haloed;
+  }
+  state.counters["taps_that_decode"] = static_cast<double>(timings.slowTaps.size());
+  state.counters["made_in_taps_MB"] = static_cast<double>(made.total()) / kMegabyte;
+  state.counters["made_in_other_frames_MB"] =
+      static_cast<double>(timings.madeInOtherFrames.total()) / kMegabyte;
 }
 BENCHMARK(sevenPlayThroughs)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 #include "drive/protocol.h"
 
@@ -31,9 +32,41 @@ void Replay::wait(Millis time) {
   while (stage.now() < end) {
     const bool moving = stage.tweening();
     const Millis next = std::min(end, moving ? stage.now() + kRefreshPeriod : stage.nextDue().value_or(end));
+    const ImageCache::Made before = painter_.madeInPaint();
     const double taken = frame([&] { stage.advanceTo(next); });
     if (moving) timings_.motion.push_back(taken);
+    const ImageCache::Made after = painter_.madeInPaint();
+    timings_.madeInOtherFrames.decoded += after.decoded - before.decoded;
+    timings_.madeInOtherFrames.halved += after.halved - before.halved;
+    timings_.madeInOtherFrames.haloed += after.haloed - before.haloed;
   }
+}
+
+void Replay::tap(const std::string& command) {
+  // What is under the finger, before the tap changes it.
+  std::string path = command;
+  std::istringstream words(command);
+  std::string verb;
+  Point point;
+  if (words >> verb >> point.x >> point.y && verb == "touch") {
+    for (const Target& target : driver_.targets()) {
+      if (target.bounds.contains(point)) path = target.path;
+    }
+  }
+  const int level = driver_.game.lev;
+  const std::string view = driver_.room().view;
+  const std::string page = std::to_string(driver_.game.document.frame());
+
+  const ImageCache::Made before = painter_.madeInPaint();
+  timings_.taps.push_back(frame([&] { answer(driver_, command); }));
+  const ImageCache::Made after = painter_.madeInPaint();
+  if (after.total() == before.total()) return;
+  timings_.slowTaps.push_back(
+      {timings_.taps.size(),
+       level,
+       view.empty() ? "page " + page : view,
+       path,
+       {after.decoded - before.decoded, after.halved - before.halved, after.haloed - before.haloed}});
 }
 
 void Replay::run(const std::vector<std::string>& script) {
@@ -48,7 +81,7 @@ void Replay::run(const std::vector<std::string>& script) {
       const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
       timings_.ahead.push_back(waited.count());
       timings_.mostDecoded = std::max(timings_.mostDecoded, painter_.decodedBytes());
-      timings_.taps.push_back(frame([&] { answer(driver_, command); }));
+      tap(command);
     }
   }
 }

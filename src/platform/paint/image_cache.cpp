@@ -46,6 +46,7 @@ void ImageCache::prepare(const std::vector<Wish>& frame) {
     }
     if (!entry.images.empty()) continue;
     Image& image = entry.images[Variant{}] = Image(picture->width, picture->height);
+    made_.decoded += image.size() * sizeof(Pixel);
     for (size_t index = 0; index < picture->bands.size(); ++index) bands.push_back({picture, index, &image});
   }
 
@@ -168,14 +169,20 @@ bool ImageCache::holds(std::uint64_t pictureId, int level) const {
 const Image& ImageCache::image(std::uint64_t pictureId, int level) {
   auto& images = entries_.at(pictureId).images;
   const Variant variant{level};
-  if (!images.contains(variant)) images[variant] = halved(image(pictureId, level - 1));
+  if (!images.contains(variant)) {
+    Image& made = images[variant] = halved(image(pictureId, level - 1));
+    made_.halved += made.size() * sizeof(Pixel);
+  }
   return images.at(variant);
 }
 
 const Image& ImageCache::halo(std::uint64_t pictureId, int level, const Glow& glow, int spread) {
   auto& images = entries_.at(pictureId).images;
   const Variant variant{level, spread, glow.colour, static_cast<int>(glow.strength * 16)};
-  if (!images.contains(variant)) images[variant] = haloOf(image(pictureId, level), glow, spread);
+  if (!images.contains(variant)) {
+    Image& made = images[variant] = haloOf(image(pictureId, level), glow, spread);
+    made_.haloed += made.size() * sizeof(Pixel);
+  }
   return images.at(variant);
 }
 

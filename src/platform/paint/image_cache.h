@@ -46,6 +46,16 @@ class ImageCache {
   // With what is being decoded ahead.
   size_t bytesHeld() const;
 
+  // What the painting thread itself has made so far, in bytes, rather than found made ahead.
+  struct Made {
+    size_t decoded = 0;
+    size_t halved = 0;
+    size_t haloed = 0;
+
+    size_t total() const { return decoded + halved + haloed; }
+  };
+  Made madeInPaint() const { return made_; }
+
  private:
   struct Variant {
     int level = 0;
@@ -85,6 +95,7 @@ class ImageCache {
   std::uint64_t uses_ = 0;
   std::uint64_t lastList_ = 0;  // The use of the pictures of the last list.
   std::set<std::uint64_t> wished_;
+  Made made_;
 
   // Shared with the worker.
   mutable std::mutex mutex_;

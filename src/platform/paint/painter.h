@@ -21,6 +21,8 @@ class Painter {
 
   const Image& canvas() const { return canvas_; }
   size_t decodedBytes() const { return cache_.bytesHeld(); }
+  // What painting has had to decode, halve or blur itself so far, because it was not ready.
+  ImageCache::Made madeInPaint() const { return cache_.madeInPaint(); }
 
  private:
   ImageCache cache_;
