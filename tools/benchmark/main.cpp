@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kMegabyte = 1e6;
 
+double megabytes(size_t bytes) { return static_cast<double>(bytes) / kMegabyte; }
+
 double percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
@@ -54,8 +56,8 @@ void sevenPlayThroughs(benchmark::State& state) {
   for (const SlowTap& tap : timings.slowTaps) {
     std::fprintf(stderr,
                  "tap %4zu  level %2d  %-8s %-40s decoded %6.1f MB, halved %5.1f MB, haloed %5.1f MB\n",
-                 tap.number, tap.level, tap.view.c_str(), tap.path.c_str(), tap.made.decoded / kMegabyte,
-                 tap.made.halved / kMegabyte, tap.made.haloed / kMegabyte);
+                 tap.number, tap.level, tap.view.c_str(), tap.path.c_str(), megabytes(tap.made.decoded),
+                 megabytes(tap.made.halved), megabytes(tap.made.haloed));
     made.decoded += tap.made.decoded;
     made.halved += tap.made.halved;
     made.haloed += tap.made.haloed;
