@@ -117,8 +117,8 @@ void Shop::enterOverview(const Wall& wall) {
 void Shop::enterCloseUp(const Wall& wall) {
   Clip& back = clip.child("back_btn");
   back.onPress([this, &wall] {
-    if (wall.backDimsGlow && dummyObjMc_) dummyObjMc_->glow = kWeakGlow;
     goToOverview(wall.overview);
+    if (wall.backDimsGlow && dummyObjMc_) dummyObjMc_->glow = kWeakGlow;
   });
   back.leadTo(clip, clip.frameOf(wall.overview));
   armView();
@@ -160,7 +160,10 @@ void Shop::zoomTo(const Hotspot& hotspot) {
 }
 
 void Shop::goToOverview(const std::string& label) {
+  // Leaving a view drops the selection, so its glow goes too: an icon still lit would be refused by the
+  // next lock it is tried on.
   objvarfunc();
+  strip_->clearGlows();
   showView(label);
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "rooms/framework/inventory_strip.h"
 #include "rooms/level1/items.h"
 #include "support/solutions.h"
 #include "support/strip_moves.h"
@@ -165,6 +166,24 @@ TEST_F(Level1, DelayedStepsFinishWithoutTheirClips) {
   EXPECT_FALSE(player.clip("inventory.obj13").glow);
   player.press("r1");
   EXPECT_EQ(frame("box.r1"), 2);
+}
+
+// Leaving a view drops the selection, and nothing may stay lit as if it were still selected.
+TEST_F(Level1, LeavingAViewPutsOutTheGlowOfTheSelection) {
+  const auto selectedLook = [this] { return player.clip("inventory.obj17").glow == kSelectionGlow; };
+  visit(player, "pg1", {"hit8", "object17"});
+  for (const char* leave : {"back_btn", "backbutton", "pre_btn"}) {
+    SCOPED_TRACE(leave);
+    player.select(kHorse);
+    ASSERT_TRUE(selectedLook());
+    player.press(leave);
+    EXPECT_FALSE(selectedLook());
+    EXPECT_FALSE(player.flag("h17"));
+  }
+  visit(player, "pg2", {"hit8"});
+  player.select(kHorse);
+  player.press("back_btn");
+  EXPECT_FALSE(selectedLook());
 }
 
 TEST_F(Level1, MouldsGoInOrderAndSurviveLeaving) {
