@@ -116,7 +116,7 @@ void Shop::zoomin(int item) {
     const auto count = countOf(stack.gained) - countOf(stack.spent);
     if (stack.item != item || count == 0) continue;
     clip.child("name_mc").visible = true;
-    clip.child("name_mc.name_txt").text = std::to_string(count) + ' ' + stack.noun + (count > 1 ? "s" : "");
+    clip.child("name_mc.name_txt").text = std::to_string(count) + stack.noun + (count > 1 ? "s" : "");
   }
 }
 
