@@ -1,5 +1,8 @@
 #include "stage/stage.h"
 
+#include <algorithm>
+#include <set>
+
 #include "stage/touch.h"
 
 namespace toffle {
@@ -84,22 +87,51 @@ void collectTargets(const Clip& clip, std::vector<const Clip*>& targets) {
 DrawList Stage::prospects() const {
   std::vector<const Clip*> targets;
   collectTargets(*root_, targets);
-  DrawList list;
-  const auto add = [&](const DrawList& more) { list.insert(list.end(), more.begin(), more.end()); };
-  for (const Clip* target : targets) {
-    for (int frame = 1; frame <= target->frameCount(); ++frame) {
-      if (frame != target->frame()) add(prospectOf(*target, frame, {}, screen));
+  std::set<std::uint64_t> shown;
+  for (const DrawOp& op : drawList()) shown.insert(op.pictureId);
+
+  // What one tap on each target may show, and how many bytes of it are not on screen already.
+  struct Reach {
+    size_t bytes = 0;
+    DrawList list;
+  };
+  const auto reachOf = [&shown](DrawList list) {
+    Reach reach{0, std::move(list)};
+    std::set<std::uint64_t> counted;
+    for (const DrawOp& op : reach.list) {
+      if (shown.contains(op.pictureId) || !counted.insert(op.pictureId).second) continue;
+      reach.bytes += static_cast<size_t>(op.picture->width) * static_cast<size_t>(op.picture->height) * 4;
     }
-  }
-  std::vector<const Lead*> leads;
-  for (const Clip* target : targets) {
-    const auto lead = leads_.find(target);
-    if (lead != leads_.end()) leads.push_back(&lead->second);
-  }
-  for (const Lead* lead : leads) add(prospectOf(*lead->clip, lead->frame, lead->look, screen));
-  // Last, what the scripts of those places may show besides, such as another page of a strip.
+    return reach;
+  };
+  const auto append = [](DrawList& list, const DrawList& more) {
+    list.insert(list.end(), more.begin(), more.end());
+  };
+  std::vector<Reach> first;
+  std::vector<Reach> later;
   const Rect anywhere = screen.grown(1e6);
-  for (const Lead* lead : leads) add(prospectOf(*lead->clip, lead->frame, lead->look, anywhere, true));
+  for (const Clip* target : targets) {
+    DrawList list;
+    for (int frame = 1; frame <= target->frameCount(); ++frame) {
+      if (frame != target->frame()) append(list, prospectOf(*target, frame, {}, screen));
+    }
+    const auto lead = leads_.find(target);
+    if (lead != leads_.end()) {
+      const Lead& to = lead->second;
+      append(list, prospectOf(*to.clip, to.frame, to.look, screen));
+      // What the script of that place may show besides, such as another page of a strip, comes after what
+      // every tap shows first.
+      later.push_back(reachOf(prospectOf(*to.clip, to.frame, to.look, anywhere, true)));
+    }
+    first.push_back(reachOf(std::move(list)));
+  }
+  // Any tap is as likely as another, so the budget covers the most of them when the cheapest come first.
+  const auto cheaper = [](const Reach& a, const Reach& b) { return a.bytes < b.bytes; };
+  std::stable_sort(first.begin(), first.end(), cheaper);
+  std::stable_sort(later.begin(), later.end(), cheaper);
+  DrawList list;
+  for (const Reach& reach : first) append(list, reach.list);
+  for (const Reach& reach : later) append(list, reach.list);
   return list;
 }
 

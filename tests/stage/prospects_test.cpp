@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "stage/stage.h"
@@ -82,6 +83,37 @@ TEST_F(Prospects, ATargetForeseesItsOwnFramesAndWhereItLeadsUntilEitherLeaves) {
   EXPECT_EQ(idsOf(stage.prospects()), now);
   newStairs.visible = true;
   EXPECT_NE(idsOf(stage.prospects()), now);
+}
+
+TEST_F(Prospects, TheCheapestTapComesFirst) {
+  Clip& room = stage.root().add(library, "room");
+  const Ids hall = idsOf(stage.drawList());
+  const auto newIn = [&hall](const DrawList& list) {
+    Ids ids = idsOf(list);
+    std::erase_if(ids, [&hall](std::uint64_t id) { return hall.contains(id); });
+    return ids;
+  };
+  room.show("cellar");
+  const Ids cellar = newIn(stage.drawList());
+  room.show("hall");
+  Clip& switcher = room.child("switch");
+  switcher.show(2);
+  const Ids pressed = newIn(stage.drawList());
+  switcher.show(1);
+  ASSERT_FALSE(cellar.empty());
+  ASSERT_FALSE(pressed.empty());
+
+  // The stairs come first in the room, and lead to a whole backdrop; the switch shows a small square.
+  Clip& stairs = room.child("stairs");
+  stairs.onPress([] {});
+  stairs.leadTo(room, room.frameOf("cellar"));
+  switcher.onClick([] {});
+  const DrawList foreseen = stage.prospects();
+  const auto firstOf = [&foreseen](const Ids& ids) {
+    return std::find_if(foreseen.begin(), foreseen.end(),
+                        [&ids](const DrawOp& op) { return ids.contains(op.pictureId); });
+  };
+  EXPECT_LT(firstOf(pressed), firstOf(cellar));
 }
 
 TEST_F(Prospects, ALeadIntoACloseLookForeseesItsSharpCrops) {

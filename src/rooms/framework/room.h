@@ -19,6 +19,14 @@ struct Cue {
   Clip& clip;
 };
 
+// What a step shows at once, if it does: a view of the room, or a frame of a clip, which is the clip whose
+// script the step is in unless `path` names another in the room.
+struct Sight {
+  std::string view;
+  std::string path;
+  int frame = 0;
+};
+
 // One thing that a script or a rule does. It carries the flags that it and the steps inside it name, so that
 // the room can check them all as it is built instead of when the step first runs.
 class Step {
@@ -29,9 +37,8 @@ class Step {
   template <class Callable, class = std::enable_if_t<std::is_invocable_v<const Callable&, const Cue&>>>
   Step(Callable action) : action_(std::move(action)) {}
   // `flags` are names with spaces between, each of which may follow a "!". So are `offers`, the pickups that
-  // the step may offer, so that the room knows what each view can give before it is shown. `shows` is the
-  // view that the step goes to at once, if it does.
-  Step(Action action, std::string flags, std::string offers = {}, std::string shows = {})
+  // the step may offer, so that the room knows what each view can give before it is shown.
+  Step(Action action, std::string flags, std::string offers = {}, Sight shows = {})
       : action_(std::move(action)),
         flags_(std::move(flags)),
         offers_(std::move(offers)),
@@ -40,13 +47,13 @@ class Step {
   void operator()(const Cue& cue) const { action_(cue); }
   const std::string& flags() const { return flags_; }
   const std::string& offers() const { return offers_; }
-  const std::string& shows() const { return shows_; }
+  const Sight& shows() const { return shows_; }
 
  private:
   Action action_;
   std::string flags_;
   std::string offers_;
-  std::string shows_;
+  Sight shows_;
 };
 
 using Steps = std::vector<Step>;

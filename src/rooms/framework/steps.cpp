@@ -12,7 +12,7 @@ Step setVisible(std::string path, bool visible) {
 }  // namespace
 
 Step show(int frame) {
-  return [frame](const Cue& cue) { cue.clip.show(frame); };
+  return {[frame](const Cue& cue) { cue.clip.show(frame); }, {}, {}, {.frame = frame}};
 }
 
 Step play(int from) {
@@ -40,8 +40,18 @@ Step trigger(std::string child, Steps steps) {
             pressed.onPress([cue, steps, armedOn = cue.clip.frame()] {
               if (cue.clip.frame() == armedOn) run(steps, cue);
             });
+            // The press leads where the first of its steps that shows something goes.
             for (const Step& step : steps) {
-              if (!step.shows().empty()) pressed.leadTo(cue.room.clip, cue.room.clip.frameOf(step.shows()));
+              const Sight& sight = step.shows();
+              if (!sight.view.empty()) {
+                pressed.leadTo(cue.room.clip, cue.room.clip.frameOf(sight.view));
+                break;
+              }
+              Clip* shown = sight.path.empty() ? &cue.clip : cue.room.find(sight.path);
+              if (sight.frame != 0 && shown) {
+                pressed.leadTo(*shown, sight.frame);
+                break;
+              }
             }
           },
           std::move(flags), std::move(offers)};
@@ -86,17 +96,21 @@ Step set(const std::string& flag) {
 }
 
 Step show(std::string path, int frame) {
-  return [path = std::move(path), frame](const Cue& cue) {
-    if (Clip* clip = cue.room.find(path)) clip->show(frame);
-  };
+  Sight sight{.path = path, .frame = frame};
+  return {[path = std::move(path), frame](const Cue& cue) {
+            if (Clip* clip = cue.room.find(path)) clip->show(frame);
+          },
+          {},
+          {},
+          std::move(sight)};
 }
 
 Step hide(std::string path) { return setVisible(std::move(path), false); }
 Step reveal(std::string path) { return setVisible(std::move(path), true); }
 
 Step view(std::string label) {
-  std::string shows = label;
-  return {[label = std::move(label)](const Cue& cue) { cue.room.showView(label); }, {}, {}, std::move(shows)};
+  Sight sight{.view = label};
+  return {[label = std::move(label)](const Cue& cue) { cue.room.showView(label); }, {}, {}, std::move(sight)};
 }
 
 Step advert() {
