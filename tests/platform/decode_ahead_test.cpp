@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/player.h"
 
 namespace toffle {
@@ -43,21 +45,43 @@ TEST_P(DecodeAhead, ATapAfterAStillMomentFindsTheNewViewDecoded) {
   }
   EXPECT_LE(painter.decodedBytes(), ImageCache::kBudget);
 
-  // What was decoded ahead at a coarse level is decoded again as a zoom comes closer.
+  // What was decoded ahead at a coarse level is drawn from that while it moves, decoded finer beside the
+  // frames, and drawn sharp once it stops.
   for (int frame = 0; frame < 90; ++frame) {
     stage().advanceTo(stage().now() + 1000.0 / 60);
-    paint();
+    const bool moving = stage().tweening();
+    const size_t decoded = painter.madeInPaint().decoded;
+    painter.paint(stage().drawList(), stage().screen, 1920, 1080, moving);
+    if (moving) {
+      EXPECT_EQ(painter.madeInPaint().decoded, decoded) << "frame " << frame << " waited for a decode";
+    }
   }
+  EXPECT_FALSE(stage().tweening());
   EXPECT_TRUE(painter.unready(stage().drawList()).empty());
+  Painter fresh;
+  fresh.paint(stage().drawList(), stage().screen, 1920, 1080);
+  const Image& canvas = painter.canvas();
+  // Painting only what changed may round a little differently from painting it all, but no more.
+  EXPECT_TRUE(
+      std::equal(canvas.row(0), canvas.row(canvas.height()), fresh.canvas().row(0), [](Pixel a, Pixel b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+          if (std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)) > 2)
+            return false;
+        }
+        return true;
+      }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DecodeAhead,
-                         testing::Values(Way{0, {}, "play_btn"},                // a page
-                                         Way{1, {}, "hit1"},                    // a wall's close-up
-                                         Way{2, {}, "hit1"},                    // the overview's close-up
-                                         Way{2, {"hit1"}, "hita1"},             // a close-up's close-up
-                                         Way{2, {"hit1", "hita1"}, "backbtn"},  // back
-                                         Way{6, {}, "hit1"}));                  // a close look
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DecodeAhead,
+    testing::Values(Way{0, {}, "play_btn"},                // a page
+                    Way{1, {}, "hit1"},                    // a wall's close-up
+                    Way{2, {}, "hit1"},                    // the overview's close-up
+                    Way{2, {"hit1"}, "hita1"},             // a close-up's close-up
+                    Way{2, {"hit1", "hita1"}, "backbtn"},  // back
+                    // a press in a panel, on a clip of its script
+                    Way{2, {"hit1", "hita1", "object1", "backbtn", "backbtn", "obj1"}, "chocky1"},
+                    Way{6, {}, "hit1"}));  // a close look
 
 TEST(DecodeAheadBudget, HoldsWhereOneTapReachesMoreThanTheBudget) {
   Player player;

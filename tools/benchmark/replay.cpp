@@ -18,7 +18,7 @@ double Replay::frame(const Action& cause) {
   const auto start = std::chrono::steady_clock::now();
   cause();
   stage.advanceTo(stage.now());
-  painter_.paint(stage.drawList(), stage.screen, 1920, 1080);
+  painter_.paint(stage.drawList(), stage.screen, 1920, 1080, stage.tweening());
   const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
   // As on the desktop, the work ahead starts once the stage is still.
   if (!stage.tweening()) painter_.prepareAhead(stage.prospects());

@@ -48,7 +48,7 @@ void Window::draw(const Stage& stage) {
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   const bool changed = painter_.paint(stage.drawList(), stage.screen, std::clamp(width, 1, kWidestCanvas),
-                                      std::clamp(height, 1, kTallestCanvas));
+                                      std::clamp(height, 1, kTallestCanvas), stage.tweening());
   if (changed || stale_) present();
 }
 

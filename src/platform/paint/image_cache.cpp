@@ -14,7 +14,27 @@ size_t bytesOfLevels(int width, int height, int level) {
   return bytes;
 }
 
+size_t bytesOfLevel(int width, int height, int level) {
+  for (int halvings = 0; halvings < level; ++halvings) width = (width + 1) / 2, height = (height + 1) / 2;
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Pixel);
+}
+
 }  // namespace
+
+bool ImageCache::Entry::reaches(int level) const {
+  return std::any_of(images.begin(), images.end(), [level](const auto& held) {
+    return held.first.spread == 0 && held.first.level <= level;
+  });
+}
+
+int ImageCache::Entry::coarserThan(int level) const {
+  int coarser = -1;
+  for (const auto& [variant, image] : images) {
+    if (variant.spread == 0 && variant.level > level && (coarser < 0 || variant.level < coarser))
+      coarser = variant.level;
+  }
+  return coarser;
+}
 
 ImageCache::~ImageCache() {
   {
@@ -25,13 +45,15 @@ ImageCache::~ImageCache() {
   if (worker_.joinable()) worker_.join();
 }
 
-void ImageCache::prepare(const std::vector<Wish>& frame) {
+std::vector<int> ImageCache::prepare(const std::vector<Wish>& frame, bool moving) {
   struct Band {
     const Picture* picture;
     size_t index;
     Image* image;
   };
   std::vector<Band> bands;
+  std::vector<int> levels;
+  std::vector<Wish> soon;
   const std::lock_guard lock(mutex_);
   takeDone();
   lastList_ = ++uses_;
@@ -40,19 +62,30 @@ void ImageCache::prepare(const std::vector<Wish>& frame) {
   for (const auto& [picture, level] : frame) {
     Entry& entry = entries_[picture->id];
     entry.lastUse = lastList_;
-    if (!entry.images.contains(Variant{level}) && halved.insert({picture->id, level}).second) {
-      halvings += bytesOfLevels(picture->width, picture->height, level) -
+    int drawn = level;
+    if (!entry.reaches(level)) {
+      const int coarser = moving ? entry.coarserThan(level) : -1;
+      if (coarser >= 0) {
+        drawn = coarser;
+        soon.push_back({picture, level});
+      } else {
+        Image& image = entry.images[Variant{}] = Image(picture->width, picture->height);
+        made_.decoded += image.size() * sizeof(Pixel);
+        for (size_t index = 0; index < picture->bands.size(); ++index)
+          bands.push_back({picture, index, &image});
+      }
+    }
+    if (!entry.images.contains(Variant{drawn}) && halved.insert({picture->id, drawn}).second) {
+      halvings += bytesOfLevels(picture->width, picture->height, drawn) -
                   bytesOfLevels(picture->width, picture->height, 0);
     }
-    if (!entry.images.empty()) continue;
-    Image& image = entry.images[Variant{}] = Image(picture->width, picture->height);
-    made_.decoded += image.size() * sizeof(Pixel);
-    for (size_t index = 0; index < picture->bands.size(); ++index) bands.push_back({picture, index, &image});
+    levels.push_back(drawn);
   }
 
   // What is decoded here now need not wait for the worker. What it is decoding already it throws away.
   std::erase_if(jobs_, [this](const Job& job) {
-    const bool decoded = entries_.contains(job.id);
+    const auto entry = entries_.find(job.id);
+    const bool decoded = entry != entries_.end() && entry->second.reaches(job.level);
     if (decoded) pending_.erase(job.id);
     return decoded;
   });
@@ -73,6 +106,20 @@ void ImageCache::prepare(const std::vector<Wish>& frame) {
   }
   parallelFor(bands.size(),
               [&](size_t i) { decodeBand(*bands[i].picture, bands[i].index, *bands[i].image); });
+  for (auto wish = soon.rbegin(); wish != soon.rend(); ++wish) wishSoon(*wish);
+  return levels;
+}
+
+void ImageCache::wishSoon(const Wish& wish) {
+  const std::uint64_t id = wish.picture->id;
+  if (pending_.contains(id)) return;
+  const size_t bytes = bytesOfLevel(wish.picture->width, wish.picture->height, wish.level);
+  wished_.insert(id);
+  if (!makeRoom(bytes, wished_)) return;
+  pending_[id] = bytes;
+  jobs_.push_front({id, *wish.picture, wish.level});
+  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  wake_.notify_one();
 }
 
 void ImageCache::prepareAhead(const std::vector<Wish>& wishes) {
@@ -82,14 +129,20 @@ void ImageCache::prepareAhead(const std::vector<Wish>& wishes) {
   std::deque<Job> jobs;
   for (const Wish& wish : wishes) {
     const std::uint64_t id = wish.picture->id;
-    if (!wished.insert(id).second || entries_.contains(id)) continue;
+    const auto entry = entries_.find(id);
+    if (!wished.insert(id).second || (entry != entries_.end() && entry->second.reaches(wish.level))) continue;
     if (pending_.contains(id)) {
       const auto queued =
           std::find_if(jobs_.begin(), jobs_.end(), [id](const Job& job) { return job.id == id; });
-      if (queued != jobs_.end()) jobs.push_back(std::move(*queued));
-      continue;
+      // One that is being decoded now is left to finish.
+      if (queued == jobs_.end()) continue;
+      if (queued->level <= wish.level) {
+        jobs.push_back(std::move(*queued));
+        continue;
+      }
+      pending_.erase(id);
     }
-    const size_t bytes = bytesOfLevels(wish.picture->width, wish.picture->height, wish.level);
+    const size_t bytes = bytesOfLevel(wish.picture->width, wish.picture->height, wish.level);
     if (!makeRoom(bytes, wished)) {
       wished.erase(id);
       continue;
@@ -123,11 +176,9 @@ void ImageCache::work() {
     working_ = true;
     lock.unlock();
 
-    Done done{job.id};
-    done.levels.emplace_back(job.picture.width, job.picture.height);
-    for (size_t band = 0; band < job.picture.bands.size(); ++band)
-      decodeBand(job.picture, band, done.levels.front());
-    for (int level = 1; level <= job.level; ++level) done.levels.push_back(halved(done.levels.back()));
+    Done done{job.id, job.level, Image(job.picture.width, job.picture.height)};
+    for (size_t band = 0; band < job.picture.bands.size(); ++band) decodeBand(job.picture, band, done.image);
+    for (int level = 1; level <= job.level; ++level) done.image = halved(done.image);
 
     lock.lock();
     done_.push_back(std::move(done));
@@ -139,11 +190,10 @@ void ImageCache::work() {
 void ImageCache::takeDone() {
   for (Done& done : done_) {
     pending_.erase(done.id);
-    if (!wished_.contains(done.id) || entries_.contains(done.id)) continue;
-    Entry& entry = entries_[done.id];
-    entry.lastUse = ++uses_;
-    for (size_t level = 0; level < done.levels.size(); ++level)
-      entry.images[Variant{static_cast<int>(level)}] = std::move(done.levels[level]);
+    if (!wished_.contains(done.id)) continue;
+    const auto [entry, fresh] = entries_.try_emplace(done.id);
+    if (fresh) entry->second.lastUse = ++uses_;
+    if (!entry->second.reaches(done.level)) entry->second.images[Variant{done.level}] = std::move(done.image);
   }
   done_.clear();
 }

@@ -16,7 +16,9 @@ namespace toffle {
 
 class ImageCache {
  public:
-  static constexpr size_t kBudget = 120'000'000;
+  // Of the 128 MB that decoded pictures may take, a little is left for the halos and halvings that a frame
+  // makes as it is painted.
+  static constexpr size_t kBudget = 126'000'000;
 
   // A picture that is to be shown, halved `level` times.
   struct Wish {
@@ -30,10 +32,13 @@ class ImageCache {
   ~ImageCache();
 
   // Decodes, on all cores, whatever the frame needs, and makes room for that and for its halvings by dropping
-  // what was used longest ago. Images handed out before this call may be gone after it.
-  void prepare(const std::vector<Wish>& frame);
+  // what was used longest ago. Images handed out before this call may be gone after it. Gives the level at
+  // which to draw each wish: while the frame is `moving`, a picture that is held only more halved is drawn
+  // from that, and the thread ahead decodes it finer for the frames to come, so that no frame waits.
+  std::vector<int> prepare(const std::vector<Wish>& frame, bool moving = false);
   // Has the wished pictures decoded and halved on a thread of its own, in their order, as far as the budget
-  // leaves room beside the last list. Each call replaces the wishes of the last.
+  // leaves room beside the last list. Only the wished level is kept. Each call replaces the wishes of the
+  // last.
   void prepareAhead(const std::vector<Wish>& wishes);
   // Waits until the work ahead is done.
   void finishAhead();
@@ -69,6 +74,12 @@ class ImageCache {
   struct Entry {
     std::map<Variant, Image> images;
     std::uint64_t lastUse = 0;
+
+    // Whether the picture can be had halved `level` times without decoding it: that, or a finer level to
+    // halve, is here.
+    bool reaches(int level) const;
+    // The finest level here that is more halved than `level`, or -1.
+    int coarserThan(int level) const;
   };
 
   // A picture for the worker, with its own copy of the bytes, since the pack may go before it is done.
@@ -80,10 +91,13 @@ class ImageCache {
 
   struct Done {
     std::uint64_t id;
-    std::vector<Image> levels;  // From the whole picture on.
+    int level;
+    Image image;
   };
 
   void work();
+  // Adds a wish to the worker's, first, if it fits. Needs the lock.
+  void wishSoon(const Wish& wish);
   // Takes in what the worker has finished. Needs the lock.
   void takeDone();
   // Drops what was used longest ago until `bytes` more fit in the budget, sparing what the last list uses

@@ -36,12 +36,11 @@ int levelFor(const Matrix& transform) {
   return level;
 }
 
-Blit blitFor(const DrawOp& op, const Matrix& toCanvas, ImageCache& cache) {
+Blit blitFor(const DrawOp& op, const Matrix& toCanvas, int level, ImageCache& cache) {
   Matrix transform = toCanvas * op.transform;
-  const int level = levelFor(transform);
-
   const Image* image = &cache.image(op.pictureId, level);
-  transform = transform * Matrix::fitting(extentOf(*image), extentOf(cache.image(op.pictureId, 0)));
+  const Rect whole{0, 0, static_cast<double>(op.picture->width), static_cast<double>(op.picture->height)};
+  transform = transform * Matrix::fitting(extentOf(*image), whole);
   if (op.halo) {
     const double unitsPerPixel = op.transform.stretch().y * (1 << level);
     const int spread = static_cast<int>(std::fmax(1, std::fmin(op.halo->spread() / unitsPerPixel, 40)));
@@ -130,19 +129,24 @@ std::vector<DrawOp> Painter::unready(const DrawList& list) const {
   return missing;
 }
 
-bool Painter::paint(const DrawList& list, const Rect& screen, int width, int height) {
+bool Painter::paint(const DrawList& list, const Rect& screen, int width, int height, bool moving) {
   const bool sameCanvas = canvas_.width() == width && canvas_.height() == height && screen == screen_;
-  if (sameCanvas && list == painted_) return false;
+  const bool wasSoft = std::find(paintedSoft_.begin(), paintedSoft_.end(), true) != paintedSoft_.end();
+  if (sameCanvas && list == painted_ && (moving || !wasSoft)) return false;
   if (!sameCanvas) canvas_ = Image(width, height);
   const Rect whole = extentOf(canvas_);
 
   const Matrix toCanvas = Matrix::fitting(screen, whole);
   std::vector<ImageCache::Wish> wishes;
   for (const DrawOp& op : list) wishes.push_back({op.picture, levelFor(toCanvas * op.transform)});
-  cache_.prepare(wishes);
+  const std::vector<int> levels = cache_.prepare(wishes, moving);
   std::vector<Blit> blits;
   std::vector<Rect> areas;
-  for (const DrawOp& op : list) areas.push_back(blits.emplace_back(blitFor(op, toCanvas, cache_)).area);
+  std::vector<bool> soft;
+  for (size_t i = 0; i < list.size(); ++i) {
+    areas.push_back(blits.emplace_back(blitFor(list[i], toCanvas, levels[i], cache_)).area);
+    soft.push_back(levels[i] != wishes[i].level);
+  }
 
   // What the two lists have in common at their start and at their end has not changed.
   size_t first = 0;
@@ -153,6 +157,10 @@ bool Painter::paint(const DrawList& list, const Rect& screen, int width, int hei
   Rect damage = sameCanvas ? Rect{} : whole;
   for (size_t i = first; i < oldEnd; ++i) damage = damage.united(paintedAreas_[i]);
   for (size_t i = first; i < newEnd; ++i) damage = damage.united(areas[i]);
+  // What was drawn from a coarser level while it moved is drawn again as it should be.
+  for (size_t i = 0; i < paintedSoft_.size(); ++i) {
+    if (paintedSoft_[i]) damage = damage.united(paintedAreas_[i]);
+  }
   damage = damage.intersected(whole);
 
   parallelFor(static_cast<size_t>(std::ceil(damage.height / kRowsPerTask)), [&](size_t task) {
@@ -163,6 +171,7 @@ bool Painter::paint(const DrawList& list, const Rect& screen, int width, int hei
   screen_ = screen;
   painted_ = list;
   paintedAreas_ = std::move(areas);
+  paintedSoft_ = std::move(soft);
   return true;
 }
 

@@ -9,8 +9,10 @@ namespace toffle {
 class Painter {
  public:
   // Brings the canvas up to date, with `screen` stretched over width by height pixels. Only what differs
-  // from the last list is painted again. False if nothing did.
-  bool paint(const DrawList& list, const Rect& screen, int width, int height);
+  // from the last list is painted again. False if nothing did. While the list is `moving`, as in a zoom, a
+  // picture that was decoded ahead more halved than the frame wants is drawn from that, and sharper once it
+  // is ready or the list has stopped.
+  bool paint(const DrawList& list, const Rect& screen, int width, int height, bool moving = false);
 
   // While the game is still: has the pictures of `prospects` decoded ahead, on a thread of its own, as this
   // canvas will need them. Each call replaces the wishes of the last.
@@ -30,6 +32,7 @@ class Painter {
   Rect screen_;
   DrawList painted_;
   std::vector<Rect> paintedAreas_;
+  std::vector<bool> paintedSoft_;  // Drawn from a coarser level than it wants.
 };
 
 }  // namespace toffle
