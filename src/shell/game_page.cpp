@@ -61,6 +61,13 @@ void optionsFunc(Mainclass& shell) {
 
 }  // namespace
 
+void foreseeStart(Mainclass& shell, Clip& tapped, int level) {
+  if (level >= kFirstModule) return;
+  tapped.foresee([&shell, room = numbered("level", level)](const Rect& screen) {
+    return prospectOfNew(shell.document, *shell.platform.assets.pack(room), room, screen);
+  });
+}
+
 void setUpGamePage(Mainclass& shell) {
   shell.optionsOpen = false;
   shell.document.child("stopPanel").visible = false;

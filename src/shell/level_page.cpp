@@ -50,6 +50,7 @@ void setUpLevelPage(Mainclass& shell) {
     button.show(2);
     button.onPress([&shell, &button] { levelSelected(shell, button); });
     button.leadTo(shell.document, static_cast<int>(Page::Game));
+    foreseeStart(shell, button, level);
   }
 }
 

@@ -8,6 +8,9 @@ namespace toffle {
 void setUpPlayPage(Mainclass& shell);
 void setUpLevelPage(Mainclass& shell);
 void setUpGamePage(Mainclass& shell);
+// A tap on `tapped` starts a built-in level, or is most often the last before one: the first view of its room
+// is foreseen with what the tap shows. Nothing is foreseen for a module.
+void foreseeStart(Mainclass& shell, Clip& tapped, int level);
 void setUpLevelCompletePage(Mainclass& shell);
 void setUpGameEndPage(Mainclass& shell);
 

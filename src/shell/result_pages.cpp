@@ -38,6 +38,8 @@ void setUpLevelCompletePage(Mainclass& shell) {
   Clip& next = shell.document.child("nextbtnn");
   next.onPress([&shell] { shell.show(Page::Levels); });
   next.leadTo(shell.document, static_cast<int>(Page::Levels));
+  // The level page that it leads to is most often left for the next level at once.
+  foreseeStart(shell, next, shell.lev + 1);
 }
 
 void setUpGameEndPage(Mainclass& shell) {

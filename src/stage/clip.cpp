@@ -164,6 +164,10 @@ void Clip::leadTo(Clip& clip, std::string look) {
   if (onStage_ && clip.onStage_) stage_.leads_[this] = {&clip, 0, std::move(look)};
 }
 
+void Clip::foresee(Foresight drawing) {
+  if (onStage_) stage_.foresights_[this] = std::move(drawing);
+}
+
 TimerId Clip::after(Millis delay, Action action) {
   return onStage_ ? stage_.scheduler_.after(this, delay, std::move(action)) : 0;
 }

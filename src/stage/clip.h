@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -108,6 +109,10 @@ class Clip {
   // again replaces the last, and it is forgotten as either clip leaves the stage.
   void leadTo(Clip& clip, int frame);
   void leadTo(Clip& clip, std::string look);
+  // Says what a tap on this clip has code build besides, which no frame of a clip on stage shows: `drawing`
+  // draws it within the screen as it will start. It is forgotten as this clip leaves the stage.
+  using Foresight = std::function<DrawList(const Rect& screen)>;
+  void foresee(Foresight drawing);
 
   // --- Time. Whatever a clip starts ends with it. ---
 

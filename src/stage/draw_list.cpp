@@ -1,5 +1,6 @@
 #include "stage/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/clip.h"
@@ -145,6 +146,39 @@ DrawList prospectOf(const Clip& clip, int frame, const std::string& look, const 
   Pen pen = within(around(clip, screen), clip);
   if (!look.empty()) pen.look = &look;
   frame == 0 ? drawContents(clip, pen, list) : drawFrame(clip, frame, pen, widely, list);
+  return list;
+}
+
+DrawList prospectOfNew(const Clip& parent, const Pack& pack, const std::string& className,
+                       const Rect& screen) {
+  DrawList list;
+  const auto exported = pack.exports.find(className);
+  if (exported == pack.exports.end()) return list;
+  const Symbol& symbol = pack.symbols[exported->second];
+  // A clip whose frames are views rests first on the first of them, and one that has none moves on at once
+  // from frames that show nothing.
+  int frame = 0;
+  for (const auto& [label, labelled] : symbol.labels) {
+    if (frame == 0 || labelled < frame) frame = labelled;
+  }
+  const auto standsOn = [&symbol](int on) {
+    return std::any_of(symbol.layers.begin(), symbol.layers.end(),
+                       [on](const Layer& layer) { return layer.standsOn(on); });
+  };
+  if (frame == 0) {
+    frame = 1;
+    while (frame < symbol.frameCount && !standsOn(frame)) ++frame;
+  }
+  const Pen pen = within(within(around(parent, screen), parent), Pose{}, symbol);
+  for (const Layer& layer : symbol.layers) {
+    if (!layer.standsOn(frame)) continue;
+    if (const auto* drawing = std::get_if<Drawing>(&layer.content)) {
+      drawDrawing(pack, *drawing, pen, list);
+    } else if (const auto* placement = std::get_if<Placement>(&layer.content)) {
+      const Pose& pose = placement->poses.size() > 1 ? placement->poses[frame - 1] : placement->poses.front();
+      drawSymbol(pack, pack.symbols[placement->symbol], pose, pen, false, list);
+    }
+  }
   return list;
 }
 

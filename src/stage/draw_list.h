@@ -47,5 +47,9 @@ DrawList drawListOf(const Clip& root, const Rect& screen);
 // the frame would build is drawn as it starts, or `widely`: as it may come to be.
 DrawList prospectOf(const Clip& clip, int frame, const std::string& look, const Rect& screen,
                     bool widely = false);
+// What a clip of `className` from `pack` would show as it starts inside `parent`, where that stands now: on
+// its first labelled frame, or if it has none, on the first on which anything of it stands.
+DrawList prospectOfNew(const Clip& parent, const Pack& pack, const std::string& className,
+                       const Rect& screen);
 
 }  // namespace toffle

@@ -70,6 +70,7 @@ void Stage::forget(const Clip& clip) {
   scheduler_.release(&clip);
   std::erase_if(leads_,
                 [&clip](const auto& lead) { return lead.first == &clip || lead.second.clip == &clip; });
+  foresights_.erase(&clip);
   if (hovered_ == &clip) hovered_ = nullptr;
   if (pressed_ == &clip) pressed_ = nullptr;
 }
@@ -111,6 +112,8 @@ DrawList Stage::prospects() const {
   std::vector<Reach> later;
   const Rect anywhere = screen.grown(1e6);
   for (const Clip* target : targets) {
+    // What lies beyond the screen, such as the buttons of another page of a strip, no finger can reach.
+    if (touchBounds(*target).intersected(screen).empty()) continue;
     DrawList list;
     for (int frame = 1; frame <= target->frameCount(); ++frame) {
       if (frame != target->frame()) append(list, prospectOf(*target, frame, {}, screen));
@@ -123,6 +126,8 @@ DrawList Stage::prospects() const {
       // every tap shows first.
       later.push_back(reachOf(prospectOf(*to.clip, to.frame, to.look, anywhere, true)));
     }
+    const auto foresight = foresights_.find(target);
+    if (foresight != foresights_.end()) append(list, foresight->second(screen));
     first.push_back(reachOf(std::move(list)));
   }
   // Any tap is as likely as another, so the budget covers the most of them when the cheapest come first.

@@ -63,6 +63,7 @@ class Stage {
 
   Scheduler scheduler_;
   std::map<const Clip*, Lead> leads_;
+  std::map<const Clip*, Clip::Foresight> foresights_;
   std::unique_ptr<Clip> root_;
   // Removed clips wait here until the event that removed them is over.
   std::vector<std::unique_ptr<Clip>> retired_;

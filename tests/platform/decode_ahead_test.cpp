@@ -74,11 +74,12 @@ TEST_P(DecodeAhead, ATapAfterAStillMomentFindsTheNewViewDecoded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, DecodeAhead,
-    testing::Values(Way{0, {}, "play_btn"},                // a page
-                    Way{1, {}, "hit1"},                    // a wall's close-up
-                    Way{2, {}, "hit1"},                    // the overview's close-up
-                    Way{2, {"hit1"}, "hita1"},             // a close-up's close-up
-                    Way{2, {"hit1", "hita1"}, "backbtn"},  // back
+    testing::Values(Way{0, {}, "play_btn"},                          // a page
+                    Way{1, {"options", "levelSelectBtn"}, "levl1"},  // a level's start
+                    Way{1, {}, "hit1"},                              // a wall's close-up
+                    Way{2, {}, "hit1"},                              // the overview's close-up
+                    Way{2, {"hit1"}, "hita1"},                       // a close-up's close-up
+                    Way{2, {"hit1", "hita1"}, "backbtn"},            // back
                     // a press in a panel, on a clip of its script
                     Way{2, {"hit1", "hita1", "object1", "backbtn", "backbtn", "obj1"}, "chocky1"},
                     Way{6, {}, "hit1"}));  // a close look

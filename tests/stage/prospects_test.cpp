@@ -38,7 +38,7 @@ class Prospects : public testing::Test {
         <rect width="400" height="300" fill="#ff0"/>
         <rect x="200" y="150" width="1" height="30" fill="#000"/>
       </g>
-      <g data-name="spot" transform="translate(800 260)"/>
+      <rect data-name="spot" data-touch="" transform="translate(800 260)" x="-20" y="-20" width="40" height="40"/>
     </g>)svg");
   Stage stage;
 };
@@ -83,6 +83,9 @@ TEST_F(Prospects, ATargetForeseesItsOwnFramesAndWhereItLeadsUntilEitherLeaves) {
   EXPECT_EQ(idsOf(stage.prospects()), now);
   newStairs.visible = true;
   EXPECT_NE(idsOf(stage.prospects()), now);
+  // Nor can a finger reach it beyond the screen, as on another page of a strip.
+  newStairs.moveTo({5000, 100});
+  EXPECT_EQ(idsOf(stage.prospects()), now);
 }
 
 TEST_F(Prospects, TheCheapestTapComesFirst) {
