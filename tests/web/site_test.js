@@ -235,6 +235,13 @@ for (const pixelRatio of [2, 3]) describe(`The site at ${pixelRatio} pixels a po
     await session.page.getByText('could not be loaded').waitFor();
 
     delete faults['main.js'];
+    // The code is compiled as it arrives, and a download of it that breaks off is told as one.
+    faults['tofflebrook.wasm'] = (response, bytes) =>
+      response.write(bytes.subarray(0, bytes.length >> 1), () => response.destroy());
+    await retry();
+    await session.page.getByText('tofflebrook.wasm').waitFor();
+
+    delete faults['tofflebrook.wasm'];
     const halfSent = new Promise((resolve) => {
       for (const name of inEverySet('level3.pack')) {
         faults[name] = (response, bytes) =>

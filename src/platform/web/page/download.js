@@ -2,8 +2,8 @@
 
 const PATIENCE = 30_000; // For the next bytes, in milliseconds.
 
-// Resolves to a Uint8Array. An error that the host has answered with has its `status`.
-export async function download(address, { signal, mostBytes = Infinity, onProgress }) {
+// The bytes of a file as they arrive. An error that the host has answered with has its `status`.
+async function* arriving(address, signal) {
   const control = new AbortController();
   const abort = () => control.abort();
   signal.addEventListener('abort', abort);
@@ -14,26 +14,65 @@ export async function download(address, { signal, mostBytes = Infinity, onProgre
     promise.then(resolve, reject);
   });
 
+  let whole = false;
   try {
     // The cache must ask first, or a module from before an update would fail its digest.
     const response = await patiently(fetch(address, { cache: 'no-cache', signal: control.signal }));
     if (!response.ok) throw Object.assign(new Error(`status ${response.status}`), { status: response.status });
     const reader = response.body.getReader();
-    const chunks = [];
-    for (let size = 0; ;) {
+    for (;;) {
       const { done, value } = await patiently(reader.read());
-      if (done) return joined(chunks, size);
-      size += value.length;
-      if (size > mostBytes) throw new Error('it is too large');
-      chunks.push(value);
-      onProgress?.(value.length);
+      if (done) break;
+      yield value;
     }
+    whole = true;
   } catch (error) {
-    abort();
     throw Object.assign(new Error(`${address}: ${error.message}`), { status: error.status });
   } finally {
+    // Also when the reader has given up.
+    if (!whole) abort();
     clearTimeout(watchdog);
     signal.removeEventListener('abort', abort);
+  }
+}
+
+// Resolves to a Uint8Array.
+export async function download(address, { signal, mostBytes = Infinity, onProgress }) {
+  const chunks = [];
+  let size = 0;
+  for await (const chunk of arriving(address, signal)) {
+    size += chunk.length;
+    if (size > mostBytes) throw new Error(`${address}: it is too large`);
+    chunks.push(chunk);
+    onProgress?.(chunk.length);
+  }
+  return joined(chunks, size);
+}
+
+// Compiles the code while it arrives, rather than after. The bytes pass through a response of the page's own,
+// because the browser compiles only what is marked as code, and not every host marks it.
+export async function instantiateAsItArrives(address, imports, { signal }) {
+  const chunks = arriving(address, signal);
+  let failure;
+  const body = new ReadableStream({
+    async pull(stream) {
+      try {
+        const { done, value } = await chunks.next();
+        if (done) stream.close();
+        else stream.enqueue(value);
+      } catch (error) {
+        failure = error;
+        stream.error(error);
+      }
+    },
+    cancel: () => chunks.return(),
+  });
+  const code = new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
+  try {
+    return await WebAssembly.instantiateStreaming(code, imports);
+  } catch (error) {
+    // The browser's own account of a broken download says less.
+    throw failure ?? error;
   }
 }
 

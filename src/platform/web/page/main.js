@@ -1,5 +1,5 @@
 // Loads the game and joins it to the browser. Its downloads begin before the page's other scripts arrive.
-import { download, downloadText, Downloads } from './download.js';
+import { download, downloadText, Downloads, instantiateAsItArrives } from './download.js';
 import { SETS } from './sets.js';
 
 const canvas = document.querySelector('canvas');
@@ -39,6 +39,18 @@ function chooseSet() {
   return SETS.find((set) => set.pixelsPerUnit >= shown) ?? SETS.at(-1);
 }
 
+// The code compiles while it arrives, and is ready soon after its last bytes.
+function loadGame(parts) {
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      instantiateAsItArrives('tofflebrook.wasm', imports, { signal })
+        .then(({ instance, module }) => receive(instance, module), reject);
+      return {};
+    };
+    parts.then(({ createModule }) => createModule({ instantiateWasm })).then(resolve, reject);
+  });
+}
+
 async function play() {
   const set = chooseSet();
   const parts = import('./parts.js');
@@ -46,7 +58,7 @@ async function play() {
   const [{ Game }, shell, settings, {
     listenToBack, Loop, listenToMotion, Music, Painter, listenToPointer, Screen, storage, Taps,
   }] = await Promise.all([
-    download('tofflebrook.wasm', { signal }).then(async (wasmBinary) => (await parts).createModule({ wasmBinary })),
+    loadGame(parts),
     download(`${set.folder}shell.pack`, { signal }),
     downloadSettings(),
     parts,
