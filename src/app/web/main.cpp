@@ -72,6 +72,15 @@ class Game {
     });
     return frameOf(prospects_, web_.stage.screen);
   }
+  // The pictures of a pack that have arrived, as a frame with one op for each, for the page to decode while
+  // the game starts: the head of the shell's pack holds just what the start-up page shows.
+  val takeArrivedOf(const std::string& pack) {
+    prospects_.clear();
+    for (const Picture& picture : web_.pack(pack)->pictures) {
+      if (picture.arrived()) prospects_.push_back({.picture = &picture, .pictureId = picture.id});
+    }
+    return frameOf(prospects_, web_.stage.screen);
+  }
   val prospect(size_t op) { return pictureOf(*prospects_.at(op).picture); }
 
  private:
@@ -129,6 +138,7 @@ EMSCRIPTEN_BINDINGS(game) {
       .function("takeFrame", &Game::takeFrame)
       .function("picture", &Game::picture)
       .function("takeProspects", &Game::takeProspects)
+      .function("takeArrivedOf", &Guarded<&Game::takeArrivedOf>::call)
       .function("prospect", &Game::prospect);
 }
 

@@ -27,6 +27,8 @@ class WebPlatform : public Application,
   void addPackHead(const std::string& name, const emscripten::val& bytes);
   void addPackRest(const std::string& name, const emscripten::val& bytes);
   void finishDownload(int number, const emscripten::val& bytes, const std::string& error);
+  // What has arrived of a pack, whole or just its head.
+  std::shared_ptr<const Pack> pack(const std::string& name) override { return packs_.at(name); }
 
   Stage stage;
 
@@ -44,7 +46,6 @@ class WebPlatform : public Application,
   void setAside(const std::string& name) override;
 
   double loadedShare() const override { return page_.call<double>("loadedShare"); }
-  std::shared_ptr<const Pack> pack(const std::string& name) override { return packs_.at(name); }
 
   Subscription get(const std::string& address, size_t mostBytes, std::function<void(Fetched)> done) override;
 

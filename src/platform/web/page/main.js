@@ -87,10 +87,12 @@ async function play() {
     },
   });
   game.addPackHead('shell', shell);
+  const painter = new Painter(canvas);
+  painter.prepareAhead(game.takeArrivedOf('shell'), (op) => game.prospect(op));
   game.start(settings, set.name, crypto.getRandomValues(new Uint32Array(1))[0]);
 
   document.body.dataset.state = 'playing';
-  const loop = new Loop(game, new Painter(canvas), (error) => fail(error, 'Tofflebrook has stopped.'), signal);
+  const loop = new Loop(game, painter, (error) => fail(error, 'Tofflebrook has stopped.'), signal);
   listenToPointer(canvas, game, loop, signal);
   listenToBack(() => loop.run(() => game.backKey()), signal);
   listenToMotion(taps, (x, y, z) => loop.run(() => game.tilt(x, y, z)), signal);
