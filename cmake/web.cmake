@@ -22,11 +22,14 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include)
 file(CREATE_LINK ${JSON_HEADERS} ${PROJECT_BINARY_DIR}/include/nlohmann SYMBOLIC)
 include_directories(SYSTEM ${PROJECT_BINARY_DIR}/include)
 
-# The browser's own exceptions, and optimising across the whole program, make the code smaller, so that it
-# arrives sooner.
-add_compile_options(-fwasm-exceptions -flto)
-add_link_options(-fwasm-exceptions -flto --bind --no-entry -sMODULARIZE -sEXPORT_ES6 -sENVIRONMENT=web -sFILESYSTEM=0
-                 -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH)
+# The browser's own exceptions, optimising across the whole program and for size above all, and the smaller
+# allocator make the code smaller, so that it arrives sooner; the allocator reads packs as quickly as the usual
+# one. The page hands the module nothing but a way to compile the code, and every browser that runs it decodes
+# text.
+add_compile_options(-fwasm-exceptions -flto -Oz)
+add_link_options(-fwasm-exceptions -flto -Oz --bind --no-entry -sMODULARIZE -sEXPORT_ES6 -sENVIRONMENT=web
+                 -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH -sMALLOC=emmalloc
+                 -sINCOMING_MODULE_JS_API=[instantiateWasm] -sTEXTDECODER=2)
 # The linker needs Debian's Node.js modules, and a Node.js from elsewhere does not look for them.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
