@@ -33,6 +33,13 @@ inline Step takeBack(int item, int iconFrame = 1) {
   };
 }
 
+// What the item's icon shows of it, if it shows it, goes where the item was used.
+inline Step dropFromIcon(int item, const std::string& part) {
+  return [item, part](const Cue& cue) {
+    if (Clip* shown = shopOf(cue).strip().icon(item).find(part)) shown->visible = false;
+  };
+}
+
 // Like `after`, but the delay is the room's, so it falls due even when the clip has gone with its view.
 inline Step later(Millis delay, Steps steps) {
   const Step wait = steps::after(delay, std::move(steps));

@@ -18,7 +18,8 @@ struct Places {
   enum { EachItem, WithLastPlace, OnCompletion } usesUp;
   bool stayArmed = false;
   std::string complete;
-  std::string view;  // Where the player is taken to see what has opened.
+  std::string view;         // Where the player is taken to see what has opened.
+  std::string iconParts{};  // "chocolate" if the item's icon loses chocolate1 to the first place, and so on.
 };
 
 const std::array<Places, 6> kPlaces{{
@@ -60,7 +61,8 @@ const std::array<Places, 6> kPlaces{{
      .usesUp = Places::OnCompletion,
      .stayArmed = true,
      .complete = "finend",
-     .view = "s27"},
+     .view = "s27",
+     .iconParts = "chocolate"},
 }};
 
 // The view's restore shows what the flag has opened.
@@ -76,6 +78,7 @@ void addPlaces(std::vector<Use>& uses, const Places& places) {
     Steps then;
     if (places.usesUp == Places::EachItem) then = {useUp(item)};
     if (places.usesUp == Places::WithLastPlace) then = {when(places.flags, {useUp(item)})};
+    if (!places.iconParts.empty()) then.push_back(dropFromIcon(item, numbered(places.iconParts, number)));
     if (places.usesUp == Places::OnCompletion) done.insert(done.begin(), useUp(item));
     then.push_back(after(300, {when(places.flags + " !" + places.complete, done)}));
     uses.push_back({.target = numbered(places.targets, number),
@@ -109,9 +112,10 @@ std::vector<Use> allUses() {
       {.target = "box", .item = kKey, .frame = 2, .staysSelected = true,
        .then = {lend(kKey), after(400, {set("puzz2"), show("box", 3), useUp(kKey)})}},
       // The gumball machine keeps the player until its last gumball is taken.
-      {.target = "jargum", .item = kCoins, .sets = "gemm1", .frame = 2, .then = {hide("back_btn")}},
-      {.target = "hitggg8", .item = kCoins, .sets = "gemm3", .parentFrame = 6},
-      {.target = "hitgg", .item = kCoins, .sets = "gemm5", .parentFrame = 10},
+      {.target = "jargum", .item = kCoins, .sets = "gemm1", .frame = 2,
+       .then = {hide("back_btn"), takeBack(kCoins, 2)}},
+      {.target = "hitggg8", .item = kCoins, .sets = "gemm3", .parentFrame = 6, .then = {takeBack(kCoins, 3)}},
+      {.target = "hitgg", .item = kCoins, .sets = "gemm5", .parentFrame = 10, .then = {takeBack(kCoins, 4)}},
       {.target = "hitg", .item = kCoins, .sets = "gemm7", .parentFrame = 14},
       {.target = "tube1", .item = kRedGumball, .sets = "g1", .parentFrame = 2, .then = {useUp(kRedGumball)}},
       {.target = "tube2", .item = kBlueGumball, .sets = "g2", .parentFrame = 3, .then = {useUp(kBlueGumball)}},

@@ -242,6 +242,31 @@ TEST_F(Level1, TheGumballMachineKeepsThePlayerAndItsBodyTakesOneCoin) {
   EXPECT_EQ(frame("jargum"), 6);
 }
 
+TEST_F(Level1, TheCoinsIconCountsDownTheCoins) {
+  winJarContents();
+  spinFloss(player);
+  fillFlossStand(player);
+  visit(player, "pg2", {"hit6"});
+  const std::array slots{"jargum", "hitggg8", "hitgg", "hitg"};
+  const std::array gumballs{kBlueGumball, kRedGumball, kGreenGumball, kYellowGumball};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(player.clips("inventory.obj8").front()->frame(), i + 1) << 4 - i << " coins";
+    player.use(kCoins, slots.at(i));
+    player.press({numbered("button", i + 1), numbered("object", gumballs.at(i))});
+  }
+}
+
+TEST_F(Level1, TheTrayIconLosesEachChocolateToItsHollow) {
+  winRingsAndSticks(player);
+  winTray(player);
+  winJug(player);
+  mouldChocolates(player);
+  visit(player, "pg2", {"hit9"});
+  player.use(kTray, "dr2");
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(player.clips(numbered("inventory.obj26.chocolate", k)).front()->visible, k != 2) << k;
+}
+
 TEST_F(Level1, TheRackTakesLaterGumballsFromAfar) {
   winJarContents();
   buyGumballs(player);
