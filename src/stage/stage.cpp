@@ -85,7 +85,7 @@ void collectTargets(const Clip& clip, std::vector<const Clip*>& targets) {
 
 }  // namespace
 
-DrawList Stage::prospects() const {
+DrawList Stage::prospects(bool cheapestFirst) const {
   std::vector<const Clip*> targets;
   collectTargets(*root_, targets);
   std::set<std::uint64_t> shown;
@@ -130,10 +130,13 @@ DrawList Stage::prospects() const {
     if (foresight != foresights_.end()) append(list, foresight->second(screen));
     first.push_back(reachOf(std::move(list)));
   }
-  // Any tap is as likely as another, so the budget covers the most of them when the cheapest come first.
-  const auto cheaper = [](const Reach& a, const Reach& b) { return a.bytes < b.bytes; };
-  std::stable_sort(first.begin(), first.end(), cheaper);
-  std::stable_sort(later.begin(), later.end(), cheaper);
+  // Any tap is as likely as another, so a budget that skips what does not fit covers the most of them when
+  // the cheapest come first.
+  if (cheapestFirst) {
+    const auto cheaper = [](const Reach& a, const Reach& b) { return a.bytes < b.bytes; };
+    std::stable_sort(first.begin(), first.end(), cheaper);
+    std::stable_sort(later.begin(), later.end(), cheaper);
+  }
   DrawList list;
   for (const Reach& reach : first) append(list, reach.list);
   for (const Reach& reach : later) append(list, reach.list);

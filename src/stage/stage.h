@@ -40,8 +40,9 @@ class Stage {
   DrawList drawList() const { return drawListOf(*root_, screen); }
   // What one tap may bring into view besides: the other frames of the clips that a finger can tap and the
   // places that they lead to, each drawn where it stands now, and last what those places may come to show.
-  // Each part comes cheapest tap first, counting only the pictures that are not on screen already.
-  DrawList prospects() const;
+  // Each part comes in the order of the targets, or if `cheapestFirst`, cheapest tap first, counting only the
+  // pictures that are not on screen already.
+  DrawList prospects(bool cheapestFirst = false) const;
 
   // Where a tap on a clip may lead: a frame of a clip, or a close look if `frame` is zero.
   struct Lead {

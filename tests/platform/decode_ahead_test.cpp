@@ -20,7 +20,7 @@ class DecodeAhead : public testing::TestWithParam<Way> {
   // A moment in which the game is still, as the desktop spends it.
   void standStill() {
     paint();
-    painter.prepareAhead(stage().prospects());
+    painter.prepareAhead(stage().prospects(true));
     painter.finishAhead();
   }
 
@@ -90,9 +90,9 @@ TEST(DecodeAheadBudget, HoldsWhereOneTapReachesMoreThanTheBudget) {
   Painter painter;
   Stage& stage = player.platform.stage;
   painter.paint(stage.drawList(), stage.screen, 1920, 1080);
-  painter.prepareAhead(stage.prospects());
+  painter.prepareAhead(stage.prospects(true));
   painter.finishAhead();
-  EXPECT_FALSE(painter.unready(stage.prospects()).empty());
+  EXPECT_FALSE(painter.unready(stage.prospects(true)).empty());
   EXPECT_LE(painter.decodedBytes(), ImageCache::kBudget);
   EXPECT_TRUE(painter.unready(stage.drawList()).empty());
 }

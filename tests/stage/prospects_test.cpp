@@ -111,7 +111,7 @@ TEST_F(Prospects, TheCheapestTapComesFirst) {
   stairs.onPress([] {});
   stairs.leadTo(room, room.frameOf("cellar"));
   switcher.onClick([] {});
-  const DrawList foreseen = stage.prospects();
+  const DrawList foreseen = stage.prospects(true);
   const auto firstOf = [&foreseen](const Ids& ids) {
     return std::find_if(foreseen.begin(), foreseen.end(),
                         [&ids](const DrawOp& op) { return ids.contains(op.pictureId); });

@@ -77,7 +77,7 @@ void hundredLevelStarts(benchmark::State& state) {
     for (int start = 1; start <= 100; ++start) {
       player.startLevel(start % (kFirstModule - 1) + 1);
       painter.paint(player.platform.stage.drawList(), kStageArea, 1920, 1080);
-      painter.prepareAhead(player.platform.stage.prospects());
+      painter.prepareAhead(player.platform.stage.prospects(true));
       painter.finishAhead();
       most = std::max(most, painter.decodedBytes());
       if (start % 50 == 0)

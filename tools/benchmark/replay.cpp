@@ -21,7 +21,7 @@ double Replay::frame(const Action& cause) {
   painter_.paint(stage.drawList(), stage.screen, 1920, 1080, stage.tweening());
   const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
   // As on the desktop, the work ahead starts once the stage is still.
-  if (!stage.tweening()) painter_.prepareAhead(stage.prospects());
+  if (!stage.tweening()) painter_.prepareAhead(stage.prospects(true));
   timings_.mostDecoded = std::max(timings_.mostDecoded, painter_.decodedBytes());
   return taken.count();
 }

@@ -26,7 +26,7 @@ class Window : public Screen {
   // Does nothing if the stage looks as it did.
   void draw(const Stage& stage);
   // While the stage is still: has the pictures that a tap may show next decoded, beside the game.
-  void prepareAhead(const Stage& stage) { painter_.prepareAhead(stage.prospects()); }
+  void prepareAhead(const Stage& stage) { painter_.prepareAhead(stage.prospects(true)); }
   // The window has lost its contents, so the next `draw` must show them again.
   void invalidate() { stale_ = true; }
   Point toStage(const Stage& stage, int x, int y) const;
