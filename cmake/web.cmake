@@ -7,12 +7,13 @@ foreach(tool tofflebrook-bake tofflebrook-music)
   set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${TOFFLE_TOOLS_FROM}/${tool})
 endforeach()
 # Two sets of pictures: the base one, about half the size of the desktop's, is sharp up to 1.6 pixels a unit, and
-# the fine one, for denser screens, up to 2.4. The page takes the one that fits its canvas. The shell's pack
-# ends after the start-up page, so that the first frame waits for nothing else.
+# the fine one, for denser screens, up to 2.4. The base set's encoder takes the longest over each picture, so that
+# a screen that needs no more downloads as little as it can. The page takes the one that fits its canvas. The
+# shell's pack ends after the start-up page, so that the first frame waits for nothing else.
 set(pack_sets base fine)
 set(pixels_per_unit_base 1.6)
 set(pixels_per_unit_fine 2.4)
-set(bake_options_base --pixels-per-unit 1.6 --quality 55 --alpha-quality 80)
+set(bake_options_base --pixels-per-unit 1.6 --quality 55 --alpha-quality 80 --effort 6)
 set(bake_options_fine --pixels-per-unit 2.4 --quality 60 --alpha-quality 80)
 set(split_shell ON)
 

@@ -7,6 +7,7 @@ struct Fineness {
   double pixelsPerUnit = 2;  // At the largest size at which the stage shows a picture.
   float quality = 80;
   int alphaQuality = 100;
+  int effort = 5;  // How long the encoder looks for a smaller file, from 0 to 6.
 };
 
 }  // namespace toffle::bake

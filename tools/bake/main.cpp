@@ -30,6 +30,9 @@ int main(int argc, char** argv) try {
   app.add_option("--alpha-quality", fineness.alphaQuality, "Of the transparency, from 0 to 100")
       ->capture_default_str()
       ->check(CLI::Range(0, 100));
+  app.add_option("--effort", fineness.effort, "How long to look for a smaller file, from 0 to 6")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 6));
   app.add_option("--first", firstClass,
                  "Put first the pictures of this class's first frame, and end the pack after them")
       ->needs(app.add_option("--rest", rest, "Where to write the rest of the pack, for --first"));

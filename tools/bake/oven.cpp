@@ -123,9 +123,8 @@ std::map<const Sketch*, Drawing> Oven::bake(const std::vector<const Sketch*>& sk
     const Document& document = documents.at(sketch->markup);
     for (Order& order : ordersFor(*sketch, rectOf(results_[document.key]), fineness_.pixelsPerUnit)) {
       const Rect box = pixelBoxOf(order);
-      order.key =
-          document.key +
-          Json{order.scale.x, order.scale.y, toJson(box), fineness_.quality, fineness_.alphaQuality}.dump();
+      const Json fine{fineness_.quality, fineness_.alphaQuality, fineness_.effort};
+      order.key = document.key + Json{order.scale.x, order.scale.y, toJson(box), fine}.dump();
       renderings[order.key] = {sketch->origin, [this, &document, scale = order.scale, box] {
                                  return toJson(render(document.markup, scale, box, fineness_));
                                }};

@@ -83,7 +83,7 @@ Bytes encode(const std::uint32_t* first, int width, int height, int stride, cons
   if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw std::runtime_error("libwebp is too old");
   config.quality = fineness.quality;
   config.alpha_quality = fineness.alphaQuality;
-  config.method = 6;
+  config.method = fineness.effort;
   config.sns_strength = 80;
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
