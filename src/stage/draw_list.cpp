@@ -124,8 +124,7 @@ void drawFrame(const Clip& clip, int frame, const Pen& pen, bool widely, DrawLis
     } else if (const auto* drawing = std::get_if<Drawing>(&layer.content)) {
       drawDrawing(pack, *drawing, pen, list);
     } else if (const auto* placement = std::get_if<Placement>(&layer.content)) {
-      const Pose& pose = placement->poses.size() > 1 ? placement->poses[frame - 1] : placement->poses.front();
-      drawSymbol(pack, pack.symbols[placement->symbol], pose, pen, widely, list);
+      drawSymbol(pack, pack.symbols[placement->symbol], placement->poseOn(frame), pen, widely, list);
     }
   }
   for (; child != clip.children().end(); ++child) drawClip(**child, pen, list);
@@ -175,8 +174,7 @@ DrawList prospectOfNew(const Clip& parent, const Pack& pack, const std::string& 
     if (const auto* drawing = std::get_if<Drawing>(&layer.content)) {
       drawDrawing(pack, *drawing, pen, list);
     } else if (const auto* placement = std::get_if<Placement>(&layer.content)) {
-      const Pose& pose = placement->poses.size() > 1 ? placement->poses[frame - 1] : placement->poses.front();
-      drawSymbol(pack, pack.symbols[placement->symbol], pose, pen, false, list);
+      drawSymbol(pack, pack.symbols[placement->symbol], placement->poseOn(frame), pen, false, list);
     }
   }
   return list;

@@ -56,6 +56,8 @@ struct Placement {
   int symbol = 0;
   // One pose, or one for each frame of the parent.
   std::vector<Pose> poses;
+
+  const Pose& poseOn(int frame) const { return poses.size() > 1 ? poses[frame - 1] : poses.front(); }
 };
 
 struct Layer {
