@@ -19,7 +19,6 @@ class Hand {
 
   bool empty() const { return clip_.frame() == kEmpty; }
   bool isNext(int pickup) const { return pickup == counter_; }
-  bool canTake(int pickup) const { return empty() && isNext(pickup); }
   // Null while the hand is empty or the object is still flying in.
   Clip* held() const { return clip_.find(numbered("obj", clip_.number())); }
 
